@@ -1,0 +1,71 @@
+#include "engine/coin_masks.h"
+
+#include "maths/numtheory/integer_power.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// Low 32 bits of 2^n, as the search takes them.
+int32_t PowerOfTwo(int32_t n)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(numtheory::IntegerPower(2, n)));
+}
+
+// n choose k, exact for every n the masks can hold; the factorial formula wraps above 12 coins.
+int64_t Binomial(int32_t n, int32_t k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    int64_t result = 1;
+    for (int32_t i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
+    return result;
+}
+
+}  // namespace
+
+int32_t CountBits(int32_t value, int32_t n)
+{
+    int32_t count = 0;
+    uint32_t probe = 1;
+    for (int32_t i = 0; i < n; ++i) {
+        if (static_cast<int32_t>(static_cast<uint32_t>(value) & probe) > 0)
+            ++count;
+        probe += probe;
+    }
+    return count;
+}
+
+int32_t Factorial(int32_t n)
+{
+    uint32_t product = 1;
+    for (int32_t i = 2; i <= n; ++i)
+        product *= static_cast<uint32_t>(i);
+    return static_cast<int32_t>(product);
+}
+
+int32_t GoalMask(int32_t n)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(PowerOfTwo(n)) - 1u);
+}
+
+std::vector<int32_t> MakeMoveList(int32_t n, int32_t k)
+{
+    if (n > kMaxMaskCoins)
+        throw std::invalid_argument("MakeMoveList: " + std::to_string(n) +
+                                    " coins do not fit a 32-bit mask (at most " +
+                                    std::to_string(kMaxMaskCoins) + ")");
+    std::vector<int32_t> moves;
+    moves.reserve(static_cast<size_t>(Binomial(n, k)));
+    const int32_t limit = PowerOfTwo(n);
+    for (int32_t mask = 0; mask < limit; ++mask)
+        if (CountBits(mask, n) == k)
+            moves.push_back(mask);
+    return moves;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/node_queue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using LineSink = std::function<void(const std::string&)>;
+
+enum StopRule : int32_t { kShortestSolution = 0, kFirst10Solutions = 1, kFirst100Solutions = 2 };
+
+// The search gives up once more than this many nodes wait in the queue after an expansion.
+constexpr int32_t kQueueCap = 100000;
+
+// The largest row the search takes: its first expansion alone queues n choose k nodes.
+constexpr int32_t kMaxSearchCoins = 20;
+
+// "(1,2,3),(2,4,5)," for the moves of path, coins numbered from 1.
+std::string PathText(const std::vector<int32_t>& path, int32_t n);
+
+// Breadth-first search from all heads for move sequences that leave all tails, writing each one
+// found to sink as two lines. The nodes still queued when it stops stay in queue.
+// Throws std::invalid_argument, before anything is queued, for a k below 1, an n above
+// kMaxSearchCoins, a stop rule other than 0, 1 and 2, or a queue that is not empty.
+void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const LineSink& sink);
+
+}  // namespace engine
