@@ -1,0 +1,272 @@
+#include "engine/find_solutions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::FindSolutions;
+using engine::NodeQueue;
+
+const std::string kNoSolutions = "No solutions found in the first 100,000 arrangements";
+
+struct Solution {
+    int length;
+    std::string path;  // the text after "Coins to flip: "
+};
+
+struct Report {
+    std::vector<Solution> solutions;
+    bool noSolutionsLine = false;
+    int32_t left = 0;
+};
+
+// Runs a search and reads its lines back, failing on any line out of place.
+Report Search(int32_t n, int32_t k, int32_t rule)
+{
+    NodeQueue queue;
+    std::vector<std::string> lines;
+    FindSolutions(n, k, rule, queue, [&](const std::string& line) { lines.push_back(line); });
+
+    Report report;
+    report.left = queue.Count();
+    const std::regex found("Solution found in ([0-9]+) steps");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::smatch m;
+        if (std::regex_match(lines[i], m, found)) {
+            EXPECT_LT(i + 1, lines.size()) << "a solution line without its coins";
+            const std::string prefix = "Coins to flip: ";
+            EXPECT_EQ(lines[i + 1].rfind(prefix, 0), 0u) << lines[i + 1];
+            report.solutions.push_back({std::stoi(m[1]), lines[i + 1].substr(prefix.size())});
+            ++i;
+        } else {
+            EXPECT_EQ(lines[i], kNoSolutions);
+            EXPECT_EQ(i + 1, lines.size()) << "the no-solutions line must come last";
+            report.noSolutionsLine = true;
+        }
+    }
+    return report;
+}
+
+// Reads a path text back into coin sets and checks, independently of the search, that each move
+// turns over k distinct coins in ascending order and that together they leave every coin tails.
+void ExpectSolves(const std::string& path, int32_t n, int32_t k, int expectedLength)
+{
+    const std::regex move("\\(([0-9]+(?:,[0-9]+)*)\\),");
+    std::vector<int> flips(n + 1, 0);
+    int moves = 0;
+    auto it = path.cbegin();
+    std::smatch m;
+    while (it != path.cend()) {
+        ASSERT_TRUE(std::regex_search(it, path.cend(), m, move,
+                                      std::regex_constants::match_continuous))
+            << "malformed path text: " << path;
+        std::stringstream coins(m[1]);
+        int previous = 0, count = 0;
+        for (std::string coin; std::getline(coins, coin, ',');) {
+            const int c = std::stoi(coin);
+            ASSERT_GT(c, previous) << path;
+            ASSERT_LE(c, n) << path;
+            ++flips[c];
+            previous = c;
+            ++count;
+        }
+        EXPECT_EQ(count, k) << path;
+        ++moves;
+        it = m[0].second;
+    }
+    EXPECT_EQ(moves, expectedLength) << path;
+    for (int c = 1; c <= n; ++c)
+        EXPECT_EQ(flips[c] % 2, 1) << "coin " << c << " does not end on tails in " << path;
+}
+
+std::vector<int> Repeat(int length, int times) { return std::vector<int>(times, length); }
+
+std::string RepeatText(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<int> OddLengths(int count)
+{
+    std::vector<int> lengths;
+    for (int i = 0; i < count; ++i)
+        lengths.push_back(2 * i + 1);
+    return lengths;
+}
+
+struct SearchCase {
+    int32_t n, k, rule;
+    std::vector<int> lengths;                // of the solutions reported, in order; none: no-solutions line
+    std::map<size_t, std::string> paths;     // path texts checked by position
+    int32_t left;                            // nodes still queued after the search
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os)
+{
+    *os << c.n << " coins, " << c.k << " per move, rule " << c.rule;
+}
+
+class SearchReportTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchReportTest, ReportsAndLeavesQueued)
+{
+    const SearchCase& c = GetParam();
+    const Report report = Search(c.n, c.k, c.rule);
+
+    std::vector<int> lengths;
+    for (const Solution& s : report.solutions) {
+        lengths.push_back(s.length);
+        ExpectSolves(s.path, c.n, c.k, s.length);
+    }
+    EXPECT_EQ(lengths, c.lengths);
+    EXPECT_EQ(report.noSolutionsLine, c.lengths.empty());
+    for (const auto& [index, text] : c.paths) {
+        ASSERT_LT(index, report.solutions.size());
+        EXPECT_EQ(report.solutions[index].path, text) << "solution " << index + 1;
+    }
+    EXPECT_EQ(report.left, c.left);
+}
+
+const std::map<size_t, std::string> kSevenFiveFirstTen = {
+    {0, "(1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"}, {1, "(1,2,3,4,5),(1,2,3,5,6),(1,2,3,5,7),"},
+    {2, "(1,2,3,4,5),(1,2,4,5,6),(1,2,4,5,7),"}, {3, "(1,2,3,4,5),(1,3,4,5,6),(1,3,4,5,7),"},
+    {4, "(1,2,3,4,5),(2,3,4,5,6),(2,3,4,5,7),"}, {5, "(1,2,3,4,5),(1,2,3,4,7),(1,2,3,4,6),"},
+    {6, "(1,2,3,4,5),(1,2,3,5,7),(1,2,3,5,6),"}, {7, "(1,2,3,4,5),(1,2,4,5,7),(1,2,4,5,6),"},
+    {8, "(1,2,3,4,5),(1,3,4,5,7),(1,3,4,5,6),"}, {9, "(1,2,3,4,5),(2,3,4,5,7),(2,3,4,5,6),"},
+};
+
+const std::map<size_t, std::string> kFourTwoFirstTen = {
+    {0, "(1,2),(3,4),"}, {1, "(1,3),(2,4),"}, {2, "(2,3),(1,4),"}, {3, "(1,4),(2,3),"},
+    {4, "(2,4),(1,3),"}, {5, "(3,4),(1,2),"}, {6, "(1,2),(1,3),(1,4),"},
+    {7, "(1,2),(2,3),(2,4),"}, {8, "(1,2),(1,4),(1,3),"}, {9, "(1,2),(2,4),(2,3),"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchReportTest,
+    ::testing::Values(
+        SearchCase{7, 5, 0, {3}, {{0, "(1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"}}, 481},
+        SearchCase{7, 5, 1, Repeat(3, 10), kSevenFiveFirstTen, 661},
+        SearchCase{7, 5, 2, Repeat(3, 100), {{99, "(1,3,4,5,7),(3,4,5,6,7),(2,3,4,5,7),"}}, 4641},
+        SearchCase{3, 3, 0, {1}, {{0, "(1,2,3),"}}, 1},
+        SearchCase{3, 3, 1, OddLengths(10), {{9, RepeatText("(1,2,3),", 19)}}, 1},
+        SearchCase{3, 3, 2, OddLengths(100), {}, 1},
+        SearchCase{4, 2, 0, {2}, {{0, "(1,2),(3,4),"}}, 11},
+        SearchCase{4, 2, 1, Concat(Repeat(2, 6), Repeat(3, 4)), kFourTwoFirstTen, 61},
+        SearchCase{4, 2, 2, Concat(Concat(Repeat(2, 6), Repeat(3, 24)), Repeat(4, 70)), {}, 666},
+        SearchCase{3, 2, 0, {}, {}, 100001}, SearchCase{3, 2, 1, {}, {}, 100001},
+        SearchCase{3, 2, 2, {}, {}, 100001},
+        SearchCase{5, 2, 0, {}, {}, 100009}, SearchCase{5, 2, 2, {}, {}, 100009},
+        // Five moves would solve it, but the cap comes while paths of three are expanded.
+        SearchCase{10, 2, 0, {}, {}, 100013},
+        SearchCase{10, 10, 0, {1}, {{0, "(1,2,3,4,5,6,7,8,9,10),"}}, 1},
+        SearchCase{5, 7, 0, {}, {}, 0}, SearchCase{5, 7, 2, {}, {}, 0},
+        // The cap ends the search before a hundred: no closing line after the last solution.
+        SearchCase{10, 4, 2, Repeat(3, 88), {}, 100112},
+        SearchCase{6, 5, 0, {6},
+                   {{0, "(1,2,3,4,5),(1,2,3,4,6),(1,2,3,5,6),(1,2,4,5,6),(1,3,4,5,6),(2,3,4,5,6),"}},
+                   9331},
+        SearchCase{8, 2, 0, {4}, {{0, "(1,2),(3,4),(5,6),(7,8),"}}, 26137},
+        SearchCase{10, 5, 0, {2}, {{0, "(1,2,3,4,5),(6,7,8,9,10),"}}, 503}));
+
+// The least number of moves for n coins and k per move, worked out without searching: m moves
+// make m*k flips, of the same parity as n, that must reach every coin; with m even, every coin
+// must also be left alone at least once across the moves.
+int LeastMoves(int32_t n, int32_t k)
+{
+    for (int m = 1; m <= 4 * n; ++m) {
+        if (m * k >= n && (m * k - n) % 2 == 0 && (m % 2 == 1 || m * (n - k) >= n))
+            return m;
+    }
+    return 0;
+}
+
+TEST(SearchLengthTest, ShortestSolutionForEveryRowTheWindowOffers)
+{
+    // Rows n = 3..10, columns k = 2..10; 0 where only the no-solutions line comes.
+    const int expected[8][9] = {
+        {0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {2, 4, 1, 0, 0, 0, 0, 0, 0},
+        {0, 3, 0, 1, 0, 0, 0, 0, 0},
+        {3, 2, 3, 6, 1, 0, 0, 0, 0},
+        {0, 3, 0, 3, 0, 1, 0, 0, 0},
+        {4, 0, 2, 0, 3, 0, 1, 0, 0},
+        {0, 3, 0, 3, 0, 3, 0, 1, 0},
+        {0, 0, 3, 2, 3, 0, 3, 0, 1},
+    };
+    for (int32_t n = 3; n <= 10; ++n) {
+        for (int32_t k = 2; k <= 10; ++k) {
+            const Report report = Search(n, k, engine::kShortestSolution);
+            const int want = expected[n - 3][k - 2];
+            if (want == 0) {
+                EXPECT_TRUE(report.solutions.empty() && report.noSolutionsLine)
+                    << n << " coins, " << k << " per move";
+                continue;
+            }
+            ASSERT_EQ(report.solutions.size(), 1u) << n << " coins, " << k << " per move";
+            EXPECT_EQ(report.solutions[0].length, want) << n << " coins, " << k << " per move";
+            EXPECT_EQ(report.solutions[0].length, LeastMoves(n, k))
+                << n << " coins, " << k << " per move";
+        }
+    }
+}
+
+TEST(SearchRefusalTest, RefusesWhatWouldNeverEndBeforeQueueingAnything)
+{
+    const struct { int32_t n, k, rule; } refused[] = {
+        {5, 0, 0}, {5, -1, 0}, {5, 2, 3}, {5, 2, -1}, {3, 3, 7}, {21, 2, 0}, {40, 3, 0},
+    };
+    for (const auto& c : refused) {
+        NodeQueue queue;
+        int lines = 0;
+        EXPECT_THROW(FindSolutions(c.n, c.k, c.rule, queue, [&](const std::string&) { ++lines; }),
+                     std::invalid_argument)
+            << c.n << " coins, " << c.k << " per move, rule " << c.rule;
+        EXPECT_EQ(queue.Count(), 0);
+        EXPECT_EQ(lines, 0);
+    }
+}
+
+TEST(SearchRefusalTest, RefusesAQueueLeftFromAnEarlierSearch)
+{
+    NodeQueue queue;
+    FindSolutions(7, 5, engine::kShortestSolution, queue, [](const std::string&) {});
+    ASSERT_EQ(queue.Count(), 481);
+    EXPECT_THROW(FindSolutions(7, 5, engine::kShortestSolution, queue, [](const std::string&) {}),
+                 std::invalid_argument);
+    EXPECT_EQ(queue.Count(), 481);
+}
+
+TEST(NodeQueueTest, FirstInFirstOut)
+{
+    NodeQueue queue;
+    for (int32_t i = 1; i <= 3; ++i) {
+        auto node = std::make_unique<engine::TPathtohere>();
+        node->Arrangement = i;
+        queue.Push(std::move(node));
+    }
+    EXPECT_EQ(queue.Count(), 3);
+    for (int32_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(queue.Pop()->Arrangement, i);
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_THROW(queue.Pop(), std::out_of_range);
+}
+
+}  // namespace
