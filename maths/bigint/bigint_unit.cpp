@@ -1,0 +1,22 @@
+#include "maths/bigint/bigint_unit.h"
+
+#include "maths/bigint/digit_base.h"
+#include "maths/bigint/random.h"
+#include "maths/bigint/scratch_values.h"
+
+namespace bigint {
+
+BigIntegerUnit::BigIntegerUnit()
+{
+    SetDigitBase(StartUpDigitBase);
+    SeedRandomFromClock();
+}
+
+BigIntegerUnit::~BigIntegerUnit()
+{
+    // Creation order, not reverse: Scratch1 goes first.
+    for (std::unique_ptr<TInteger>* scratch : ScratchValues)
+        scratch->reset();
+}
+
+}  // namespace bigint

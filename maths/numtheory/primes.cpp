@@ -1,0 +1,147 @@
+#include "maths/numtheory/primes.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "maths/numtheory/integer_sqrt.h"
+
+namespace numtheory {
+
+TPrimes::TPrimes()
+{
+    // Entry i stands for the number i + 1; entry 0 is unused.
+    std::vector<int32_t> sieve(SieveLimit + 1);
+    PrimeList.resize(SieveLimit + 1);
+    ScratchList.resize(ScratchListLength + 1);
+
+    for (int32_t i = 1; i <= SieveLimit; ++i)
+        sieve[i] = i + 1;
+    // Crossing out starts at 2p and runs over the whole first half: wasteful, but cheap
+    // at this size and simple to check.
+    for (int32_t i = 1; i <= SieveLimit / 2; ++i) {
+        if (sieve[i] > 0) {
+            const int32_t p = sieve[i];
+            for (int32_t j = i + p; j <= SieveLimit; j += p)
+                sieve[j] = 0;
+        }
+    }
+
+    PrimeList[0] = -1;
+    PrimeCount = 0;
+    for (int32_t i = 1; i <= SieveLimit; ++i) {
+        if (sieve[i] > 0) {
+            ++PrimeCount;
+            PrimeList[PrimeCount] = sieve[i];
+        }
+    }
+
+    // Each new prime is found by trial division with the primes already held.
+    const int64_t bound = IntegerSquareRoot(MaxCoveredValue);
+    for (int64_t p = LastPrime(); p <= bound;) {
+        p = NextPrime(p);
+        ++PrimeCount;
+        if (PrimeCount == static_cast<int32_t>(PrimeList.size()))
+            PrimeList.resize(PrimeList.size() + SieveLimit);
+        PrimeList[PrimeCount] = p;
+    }
+    PrimeList.resize(static_cast<std::size_t>(PrimeCount) + 1);
+    PrimeList.shrink_to_fit();
+}
+
+int64_t TPrimes::NextPrime(int64_t n) const
+{
+    if (LastPrime() > n) {
+        int32_t index = 0;
+        if (FindPrime(n, index))
+            return PrimeList[index + 1];
+        return PrimeList[index];
+    }
+    // Below LargestInt64Prime every candidate stays at or below the answer, so none of the
+    // steps can overflow; at or above it the search would run past INT64_MAX.
+    if (n >= LargestInt64Prime)
+        throw std::overflow_error("NextPrime: no prime above " + std::to_string(n) +
+                                  " fits in a 64-bit signed integer");
+
+    int64_t q = n % 2 == 0 ? n + 1 : n + 2;
+    if (IsPrime(q))
+        return q;
+    while (q % 3 != 0) {
+        q += 2;
+        if (IsPrime(q))
+            return q;
+    }
+    // From an odd multiple of 3 on, only 6j - 1 and 6j + 1 can be prime.
+    q -= 2;
+    for (;;) {
+        q += 4;
+        if (IsPrime(q))
+            return q;
+        q += 2;
+        if (IsPrime(q))
+            return q;
+    }
+}
+
+bool TPrimes::IsPrime(int64_t n) const
+{
+    if (n <= LastPrime()) {
+        int32_t index = 0;
+        return FindPrime(n, index);
+    }
+    const int64_t root = IntegerSquareRoot(n);
+    for (int32_t i = 1; i <= PrimeCount; ++i) {
+        const int64_t p = PrimeList[i];
+        if (n % p == 0)
+            return false;
+        if (p > root)
+            return true;
+    }
+    return IsPrimeByWheel(n, root);
+}
+
+bool TPrimes::IsPrimeByWheel(int64_t n, int64_t root) const
+{
+    // One turn visits the residues 17, 19, 23, 29, 1, 7, 11, 13 modulo 30.
+    static constexpr std::array<int64_t, 8> Steps{4, 2, 4, 6, 2, 6, 4, 2};
+    // The bound is looked at only on residues 29 and 13; a few candidates above the root
+    // may still be tried, which cannot change the answer.
+    static constexpr std::array<bool, 8> BoundFirst{false, false, false, true, false, false, false, true};
+
+    int64_t q = LastPrime() + 2;
+    while (q % 15 != 0)
+        q -= 2;
+    q -= 2;  // now q leaves 13 modulo 30, the residue that ends a turn
+    for (;;) {
+        for (std::size_t position = 0; position < Steps.size(); ++position) {
+            q += Steps[position];
+            if (BoundFirst[position] && q > root)
+                return true;
+            if (n % q == 0)
+                return false;
+        }
+    }
+}
+
+bool TPrimes::FindPrime(int64_t value, int32_t& index) const
+{
+    int32_t lo = 1;
+    int32_t hi = PrimeCount;
+    while (lo <= hi) {
+        const int32_t mid = (lo + hi) / 2;
+        const int64_t entry = PrimeList[mid];
+        if (entry == value) {
+            index = mid;
+            return true;
+        }
+        if (entry < value)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    index = lo;
+    return false;
+}
+
+}  // namespace numtheory
