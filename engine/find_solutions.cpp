@@ -41,7 +41,7 @@ bool RuleIsMet(int32_t stopRule, int32_t solutionsFound)
 
 }  // namespace
 
-std::string PathText(const std::vector<int32_t>& path, int32_t n)
+std::string PathText(const MovePath& path, int32_t n)
 {
     std::string text;
     for (int32_t move : path) {
@@ -72,11 +72,7 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
     do {
         const std::unique_ptr<TPathtohere> current = queue.Pop();
         for (int32_t move : moves) {
-            auto child = std::make_unique<TPathtohere>();
-            child->Arrangement = move ^ current->Arrangement;
-            child->Path.reserve(current->Path.size() + 1);
-            child->Path = current->Path;
-            child->Path.push_back(move);
+            auto child = std::make_unique<TPathtohere>(*current, move);
             if (child->Arrangement == goal) {
                 sink("Solution found in " + std::to_string(child->Path.size()) + " steps");
                 ++solutionsFound;

@@ -20,7 +20,7 @@ constexpr int32_t kQueueCap = 100000;
 constexpr int32_t kMaxSearchCoins = 20;
 
 // "(1,2,3),(2,4,5)," for the moves of path, coins numbered from 1.
-std::string PathText(const std::vector<int32_t>& path, int32_t n);
+std::string PathText(const MovePath& path, int32_t n);
 
 // Breadth-first search from all heads for move sequences that leave all tails, writing each one
 // found to sink as two lines. The nodes still queued when it stops stay in queue.

@@ -2,22 +2,29 @@
 
 #include "engine/path_node.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
 // First in, first out. It owns what it holds, so nodes left queued go with the queue at the latest.
+// A ring that keeps its room once grown: the queue lives as long as the window and fills to the
+// same hundred thousand nodes search after search.
 class NodeQueue {
 public:
     void Push(std::unique_ptr<TPathtohere> node);
     // The oldest node; throws std::out_of_range when the queue is empty.
     std::unique_ptr<TPathtohere> Pop();
-    int32_t Count() const { return static_cast<int32_t>(nodes_.size()); }
+    int32_t Count() const { return static_cast<int32_t>(count_); }
 
 private:
-    std::deque<std::unique_ptr<TPathtohere>> nodes_;
+    void Grow();
+
+    std::vector<std::unique_ptr<TPathtohere>> ring_;  // its size is always 0 or a power of two
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
 };
 
 }  // namespace engine
