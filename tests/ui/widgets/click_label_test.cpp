@@ -1,0 +1,211 @@
+#include "ui/widgets/click_label.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+struct MouseStep
+{
+    QTest::MouseAction action;
+    Qt::MouseButton button;
+    bool inside;
+};
+
+using MouseSteps = QList<MouseStep>;
+
+MouseStep press(bool inside = true, Qt::MouseButton button = Qt::LeftButton)
+{
+    return {QTest::MousePress, button, inside};
+}
+
+MouseStep release(bool inside = true, Qt::MouseButton button = Qt::LeftButton)
+{
+    return {QTest::MouseRelease, button, inside};
+}
+
+MouseStep doubleClick(Qt::MouseButton button = Qt::LeftButton)
+{
+    return {QTest::MouseDClick, button, true};
+}
+
+MouseStep moveTo(bool inside)
+{
+    return {QTest::MouseMove, Qt::NoButton, inside};
+}
+
+bool hasPixelOf(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MouseStep)
+
+class ClickLabelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mouseSequences_data();
+    void mouseSequences();
+    void doubleClickThroughTheWindowSystem();
+    void releaseOutsideThroughTheWindowSystem();
+    void autoSizeFollowsCaptionAndFont();
+    void fontColorPaintsTheText();
+};
+
+void ClickLabelTest::mouseSequences_data()
+{
+    QTest::addColumn<MouseSteps>("steps");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("press and release") << MouseSteps{press(), release()} << 1;
+    QTest::newRow("two clicks") << MouseSteps{press(), release(), press(), release()} << 2;
+    QTest::newRow("release outside") << MouseSteps{press(), release(false)} << 0;
+    QTest::newRow("out and back in") << MouseSteps{press(), moveTo(false), moveTo(true), release()} << 1;
+    QTest::newRow("release alone") << MouseSteps{release()} << 0;
+    QTest::newRow("double click") << MouseSteps{press(), release(), doubleClick(), release()} << 1;
+    QTest::newRow("triple click")
+            << MouseSteps{press(), release(), doubleClick(), release(), press(), release()} << 2;
+    QTest::newRow("right button")
+            << MouseSteps{press(true, Qt::RightButton), release(true, Qt::RightButton)} << 0;
+    QTest::newRow("right double click")
+            << MouseSteps{press(true, Qt::RightButton), release(true, Qt::RightButton),
+                          doubleClick(Qt::RightButton), release(true, Qt::RightButton)}
+            << 0;
+    QTest::newRow("middle button")
+            << MouseSteps{press(true, Qt::MiddleButton), release(true, Qt::MiddleButton)} << 0;
+}
+
+void ClickLabelTest::mouseSequences()
+{
+    QFETCH(MouseSteps, steps);
+    QFETCH(int, clicks);
+
+    ClickLabel label(QStringLiteral("H"));
+    QSignalSpy clicked(&label, &ClickLabel::clicked);
+    const QPoint inside = label.rect().center();
+    const QPoint outside(label.width() + 10, label.height() + 10);
+
+    for (const MouseStep &step : steps) {
+        const QPoint pos = step.inside ? inside : outside;
+        if (step.action == QTest::MouseMove)
+            QTest::mouseMove(&label, pos);
+        else
+            QTest::mouseEvent(step.action, &label, step.button, Qt::NoModifier, pos);
+    }
+
+    QCOMPARE(clicked.count(), clicks);
+}
+
+void ClickLabelTest::doubleClickThroughTheWindowSystem()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *label = new ClickLabel(QStringLiteral("H"), &window);
+    label->move(20, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(label, &ClickLabel::clicked);
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    QCOMPARE(clicked.count(), 2);
+}
+
+void ClickLabelTest::releaseOutsideThroughTheWindowSystem()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *label = new ClickLabel(QStringLiteral("H"), &window);
+    label->move(20, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(label, &ClickLabel::clicked);
+
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
+    QCOMPARE(clicked.count(), 0);
+
+    // A press elsewhere does not make a release over the label a click.
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    QCOMPARE(clicked.count(), 0);
+}
+
+void ClickLabelTest::autoSizeFollowsCaptionAndFont()
+{
+    QWidget parent;
+    auto *label = new ClickLabel(QStringLiteral("H"), &parent);
+    QVERIFY(label->autoSize());
+    label->move(30, 40);
+    const QSize narrow = label->size();
+    QCOMPARE(narrow, label->sizeHint());
+    QVERIFY(narrow.width() >= label->fontMetrics().horizontalAdvance(QStringLiteral("H")));
+
+    label->setCaption(QStringLiteral("HHHHHH"));
+    QCOMPARE(label->caption(), QStringLiteral("HHHHHH"));
+    QCOMPARE(label->pos(), QPoint(30, 40));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() > narrow.width());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(QStringLiteral("HHHHHH")));
+    const QSize wide = label->size();
+
+    QFont bigger = label->font();
+    bigger.setPixelSize(3 * QFontInfo(bigger).pixelSize());
+    label->setFont(bigger);
+    QCOMPARE(label->pos(), QPoint(30, 40));
+    QVERIFY(label->width() > wide.width());
+    QVERIFY(label->height() > wide.height());
+    const QSize big = label->size();
+
+    label->setAutoSize(false);
+    QVERIFY(!label->autoSize());
+    label->setCaption(QStringLiteral("T"));
+    QCOMPARE(label->caption(), QStringLiteral("T"));
+    QCOMPARE(label->size(), big);
+
+    label->setAutoSize(true);
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() < big.width());
+    QCOMPARE(label->pos(), QPoint(30, 40));
+}
+
+void ClickLabelTest::fontColorPaintsTheText()
+{
+    ClickLabel label(QStringLiteral("H"));
+    QFont font = label.font();
+    font.setPixelSize(40);
+    font.setBold(true);
+    label.setFont(font);
+
+    const QColor red(255, 0, 0);
+    QVERIFY(!hasPixelOf(label.grab().toImage(), red.rgb()));
+
+    label.setFontColor(red);
+    QCOMPARE(label.fontColor(), red);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(label.palette().color(group, QPalette::WindowText), red);
+    QVERIFY(hasPixelOf(label.grab().toImage(), red.rgb()));
+
+    label.setFontColor(Qt::black);
+    QCOMPARE(label.fontColor(), QColor(Qt::black));
+    QVERIFY(!hasPixelOf(label.grab().toImage(), red.rgb()));
+}
+
+QTEST_MAIN(ClickLabelTest)
+#include "click_label_test.moc"

@@ -1,0 +1,52 @@
+#ifndef FLIPSY_UI_WIDGETS_SPIN_ENTRY_H
+#define FLIPSY_UI_WIDGETS_SPIN_ENTRY_H
+
+#include <QAbstractSpinBox>
+#include <QString>
+
+#include <cstdint>
+
+// Reads the whole text as a decimal 32-bit integer with an optional sign;
+// any other text (empty, a lone sign, a fraction, out of range) reads as minimum.
+int32_t ReadEntryValue(const QString &text, int32_t minimum);
+
+// A numeric entry whose text may hold anything the user pastes; its reading
+// is not bounded by the range. Only steps and leaving the entry for another
+// control apply the bounds, and equal bounds mean no bounds at all.
+class SpinEntry : public QAbstractSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit SpinEntry(QWidget *parent = nullptr);
+
+    int32_t value() const;
+    void setValue(int32_t value);
+
+    int32_t minValue() const;
+    void setMinValue(int32_t minimum);
+    int32_t maxValue() const;
+    void setMaxValue(int32_t maximum);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+    QSize sizeHint() const override;
+    bool event(QEvent *event) override;
+
+signals:
+    void changed();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    int32_t bounded(int32_t value) const;
+    bool isEntryText(const QString &text) const;
+
+    int32_t m_minimum = 0;
+    int32_t m_maximum = 0;
+};
+
+#endif // FLIPSY_UI_WIDGETS_SPIN_ENTRY_H
