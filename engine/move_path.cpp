@@ -1,7 +1,6 @@
 #include "engine/move_path.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -11,7 +10,7 @@ MovePath::MovePath(const MovePath& prefix, int32_t move)
     if (prefix.size_ < kInlineMoves) {
         // The whole inline block in one fixed-size copy, cheaper than one sized to the path; every
         // inline block is fully written, so nothing indeterminate is read.
-        std::copy(std::begin(prefix.inline_), std::end(prefix.inline_), inline_);
+        inline_ = prefix.inline_;
     } else {
         reserve(prefix.size_ + 1);
         std::copy(prefix.begin(), prefix.end(), data());
@@ -86,7 +85,7 @@ void MovePath::take(MovePath& other) noexcept
     if (other.onHeap())
         heap_ = std::exchange(other.heap_, nullptr);
     else
-        std::copy(other.inline_, other.inline_ + size_, inline_);
+        inline_ = other.inline_;
     other.size_ = 0;
     other.capacity_ = kInlineMoves;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -33,15 +34,15 @@ public:
 
 private:
     bool onHeap() const { return capacity_ > kInlineMoves; }
-    const int32_t* data() const { return onHeap() ? heap_ : inline_; }
-    int32_t* data() { return onHeap() ? heap_ : inline_; }
+    const int32_t* data() const { return onHeap() ? heap_ : inline_.data(); }
+    int32_t* data() { return onHeap() ? heap_ : inline_.data(); }
     void reserve(int32_t capacity);
     void take(MovePath& other) noexcept;  // other's moves, leaving other empty; this holds none
 
     int32_t size_ = 0;
     int32_t capacity_ = kInlineMoves;
     union {
-        int32_t inline_[kInlineMoves];
+        std::array<int32_t, kInlineMoves> inline_;
         int32_t* heap_;
     };
 };

@@ -9,37 +9,20 @@ NodePool::NodePool(std::size_t blockSize)
 {
 }
 
-void* NodePool::Allocate()
+void NodePool::OpenNextChunk()
 {
-    if (free_ != nullptr) {
-        FreeBlock* block = free_;
-        free_ = block->next;
-        ++live_;
-        return block;
-    }
-    if (unused_ == unusedEnd_) {
-        if (chunk_ == chunks_.size())
-            chunks_.push_back(std::make_unique<std::byte[]>(blockSize_ * kBlocksPerChunk));
-        unused_ = chunks_[chunk_++].get();
-        unusedEnd_ = unused_ + blockSize_ * kBlocksPerChunk;
-    }
-    void* block = unused_;
-    unused_ += blockSize_;
-    ++live_;
-    return block;
+    const std::size_t chunkBytes = blockSize_ * kBlocksPerChunk;
+    if (nextChunk_ == chunks_.size())
+        chunks_.emplace_back(new std::byte[chunkBytes]);  // left uninitialised: every block is written before use
+    unused_ = chunks_[nextChunk_++].get();
+    unusedEnd_ = unused_ + chunkBytes;
 }
 
-void NodePool::Release(void* block) noexcept
+void NodePool::StartOver() noexcept
 {
-    if (--live_ == 0) {
-        free_ = nullptr;
-        chunk_ = 0;
-        unused_ = unusedEnd_ = nullptr;
-        return;
-    }
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = free_;
-    free_ = freed;
+    free_ = nullptr;
+    unused_ = unusedEnd_ = nullptr;
+    nextChunk_ = 0;
 }
 
 }  // namespace engine

@@ -17,8 +17,31 @@ public:
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
 
-    void* Allocate();
-    void Release(void* block) noexcept;
+    void* Allocate()
+    {
+        ++live_;
+        if (free_ != nullptr) {
+            FreeBlock* block = free_;
+            free_ = block->next;
+            return block;
+        }
+        if (unused_ == unusedEnd_)
+            OpenNextChunk();
+        void* block = unused_;
+        unused_ += blockSize_;
+        return block;
+    }
+
+    void Release(void* block) noexcept
+    {
+        if (--live_ == 0) {
+            StartOver();
+            return;
+        }
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = free_;
+        free_ = freed;
+    }
 
 private:
     struct FreeBlock {
@@ -26,12 +49,15 @@ private:
     };
     static constexpr std::size_t kBlocksPerChunk = 4096;
 
+    void OpenNextChunk();
+    void StartOver() noexcept;
+
     std::size_t blockSize_;
     std::size_t live_ = 0;
     FreeBlock* free_ = nullptr;
-    std::size_t chunk_ = 0;        // chunks below this one are handed out
-    std::byte* unused_ = nullptr;  // the rest of the chunk before that, never handed out since the last reset
+    std::byte* unused_ = nullptr;  // the part of the open chunk not handed out since the last start
     std::byte* unusedEnd_ = nullptr;
+    std::size_t nextChunk_ = 0;    // chunks below it have been opened since the last start
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
 };
 
