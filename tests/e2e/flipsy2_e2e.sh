@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Starts flipsy2 on an X server of its own at 120 dpi, checks its window, closes it as a window
+# manager would and expects exit code 0.
+#   flipsy2_e2e.sh FLIPSY2 SEND_WM_DELETE [SCREENSHOT.png]
+set -euo pipefail
+
+app=$1
+close_window=$2
+screenshot=${3:-}
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/app.log" ] && { echo "--- flipsy2 output:" >&2; cat "$work/app.log" >&2; }
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not report a display"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Flipsy V2\.0$' | head -n1) \
+  || fail "no window titled \"Flipsy V2.0\" appeared"
+echo "window $window on $DISPLAY"
+
+near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
+
+# The client area at 120 dpi, where Qt's rounding to device pixels may take or give one, centred
+# on the 1280x1024 screen (there is no window manager, so no frame).
+read -r left top width height < <(xwininfo -id "$window" | awk '
+  /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+  /^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print x, y, w, h}')
+echo "client area ${width}x${height} at $left,$top"
+near "$width" 888 || fail "width $width, expected 888"
+near "$height" 643 || fail "height $height, expected 643"
+near "$left" $(((1280 - width) / 2)) && near "$top" $(((1024 - height) / 2)) \
+  || fail "window at $left,$top is not centred"
+
+# A window manager keeps the size when it is told that the least and the most are that size.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "minimum size: $width by $height" <<<"$hints" && grep -q "maximum size: $width by $height" <<<"$hints" \
+  || fail "size hints do not fix the size: $hints"
+
+# The application icon, 32 by 32, reaches the window.
+icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c '=$0 $1' _NET_WM_ICON)
+echo "icon $icon"
+[ "$icon" = "_NET_WM_ICON=32 32" ] || fail "window icon is not the 32x32 MAINICON"
+
+if [ -n "$screenshot" ]; then
+  sleep 1  # let the first paint settle
+  import -window "$window" "$screenshot"
+  echo "screenshot $screenshot"
+fi
+
+"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW"
+
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "flipsy2 still runs 10 s after its window was closed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "flipsy2 ended with exit code $status"
+echo "flipsy2 ended with exit code 0"

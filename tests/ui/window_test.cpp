@@ -1,0 +1,432 @@
+// The main window as laid out, measured at 120 dpi (QT_FONT_DPI=120), where the layout's pixel
+// counts hold on the device.
+
+#include "ui/U_Flipsy2.h"
+#include "ui/radio_group.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/spin_entry.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Records the addresses handed to the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+QString TextOf(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    if (auto* entry = qobject_cast<const SpinEntry*>(widget))
+        return entry->text();
+    if (widget->isWindow())
+        return widget->windowTitle();
+    return QString();
+}
+
+// "12 bold italic underline": points, then the styles that are on.
+QString FontText(const QFont& font)
+{
+    QString text = QString::number(font.pointSize());
+    if (font.bold())
+        text += QStringLiteral(" bold");
+    if (font.italic())
+        text += QStringLiteral(" italic");
+    if (font.underline())
+        text += QStringLiteral(" underline");
+    return text;
+}
+
+bool HasFocus(const QWidget* widget)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void nestingAndStacking();
+    void helpPane();
+    void startValues();
+    void tabCycle_data();
+    void tabCycle();
+    void fixedSize_data();
+    void fixedSize();
+    void centring_data();
+    void centring();
+    void creditLine();
+
+private:
+    // Device pixels per layout pixel at the density the test runs at.
+    double dpr() const { return window->devicePixelRatioF(); }
+
+    std::unique_ptr<TForm1> window;
+};
+
+void WindowTest::initTestCase()
+{
+    // Run with QT_FONT_DPI=120: Qt then reports 96 dpi at 1.25 device pixels per pixel.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QCOMPARE(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()), 120);
+}
+
+void WindowTest::init()
+{
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowTest::cleanup()
+{
+    Form1 = nullptr;
+    window.reset();
+}
+
+void WindowTest::layout_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");           // layout pixels, relative to the parent
+    QTest::addColumn<bool>("fitsText");        // the size is the text's, the table's is a guide
+    QTest::addColumn<QString>("text");         // null: not a text of this table
+    QTest::addColumn<QString>("font");         // Arial, points and styles
+    QTest::addColumn<QColor>("foreground");    // invalid: the system's colour
+    QTest::addColumn<QPoint>("probe");         // a point of plain background, relative
+    QTest::addColumn<QColor>("background");    // invalid: not probed
+
+    const QColor system;
+    const QColor blue(0, 0, 255);
+    const QColor paleYellow(0xFF, 0xFF, 0xDD);
+    const QColor paleGreen(0xE7, 0xFA, 0xEC);
+    const QPoint none;
+    const QString noText;
+
+    QTest::newRow("Form1") << QString() << QRect(0, 0, 888, 643) << false << "Flipsy V2.0"
+                           << "10" << system << none << QColor();
+    QTest::newRow("StaticText1") << "Form1" << QRect(0, 620, 888, 23) << false << noText
+                                 << "10 bold underline" << blue << none << QColor();
+    QTest::newRow("Panel1") << "Form1" << QRect(0, 0, 888, 620) << false << noText << "10"
+                            << system << none << QColor();
+    QTest::newRow("Label1") << "Panel1" << QRect(512, 64, 182, 19) << true
+                            << "Number of coins(3 to 10)" << "10" << system << none << QColor();
+    QTest::newRow("Label2") << "Panel1" << QRect(512, 136, 354, 19) << true
+                            << "Number to reverse for each turn (2 to # of coins)" << "10"
+                            << system << none << QColor();
+    QTest::newRow("Proto") << "Panel1" << QRect(504, 328, 17, 27) << true << "H" << "14 bold"
+                           << system << none << QColor();
+    QTest::newRow("Label3") << "Panel1" << QRect(504, 256, 261, 19) << true
+                            << "Click letters to select coins to flip" << "10 bold" << system
+                            << none << QColor();
+    QTest::newRow("Label4") << "Panel1" << QRect(504, 276, 334, 19) << true
+                            << "Flip will occur when 5 have been selected  " << "10 bold"
+                            << system << none << QColor();
+    QTest::newRow("Label5") << "Panel1" << QRect(504, 296, 308, 19) << true
+                            << "Reclick a selected letter to unselect it.  " << "10 bold"
+                            << system << none << QColor();
+    QTest::newRow("Label6") << "Panel1" << QRect(504, 216, 240, 24) << true
+                            << "Change all Heads to Tails" << "12 bold italic underline" << system
+                            << none << QColor();
+    QTest::newRow("Memo1") << "Panel1" << QRect(24, 54, 449, 387) << false << noText << "10"
+                           << system << QPoint(4, 383) << paleYellow;
+    QTest::newRow("NbrCoinsEdt") << "Panel1" << QRect(512, 88, 57, 29) << false << "7" << "10"
+                                 << system << none << QColor();
+    QTest::newRow("NbrReverseEdt") << "Panel1" << QRect(512, 160, 57, 29) << false << "5"
+                                   << "10" << system << none << QColor();
+    QTest::newRow("ResetBtn") << "Panel1" << QRect(500, 371, 117, 29) << false << "Reset coins"
+                              << "10" << system << none << QColor();
+    QTest::newRow("GroupBox1") << "Panel1" << QRect(512, 424, 345, 185) << false
+                               << "Program search" << "10" << system << QPoint(310, 90)
+                               << paleGreen;
+    QTest::newRow("NbrSolutionsGrp") << "GroupBox1" << QRect(72, 24, 193, 105) << false
+                                     << "Solutions to show" << "10" << system << QPoint(184, 95)
+                                     << paleGreen;
+    QTest::newRow("SearchBtn") << "GroupBox1" << QRect(68, 140, 205, 29) << false
+                               << "Search for solutions" << "10" << system << none << QColor();
+}
+
+void WindowTest::layout()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    QFETCH(bool, fitsText);
+    QFETCH(QString, text);
+    QFETCH(QString, font);
+    QFETCH(QColor, foreground);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, background);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QWidget* widget = name == QLatin1String("Form1") ? window.get()
+                                                     : window->findChild<QWidget*>(name);
+    QVERIFY2(widget != nullptr, qPrintable(name));
+    QCOMPARE(widget->isWindow() ? QString() : widget->parentWidget()->objectName(), parent);
+
+    // Edges in device pixels; rounding to the device's grid may move each by one.
+    const QRect actual = widget->isWindow() ? QRect(QPoint(0, 0), widget->size())
+                                            : widget->geometry();
+    const auto near = [this](int logical, int design, double tolerance) {
+        return std::abs(logical * dpr() - design) <= tolerance;
+    };
+    const QString where = QStringLiteral("%1: %2,%3 %4x%5 at dpr %6")
+                              .arg(name).arg(actual.x()).arg(actual.y()).arg(actual.width())
+                              .arg(actual.height()).arg(dpr());
+    QVERIFY2(near(actual.x(), rect.x(), 1) && near(actual.y(), rect.y(), 1), qPrintable(where));
+    if (fitsText) {
+        // The text's own extent, which Liberation Sans gives within a few per cent of the table.
+        QCOMPARE(actual.size(), widget->sizeHint());
+        QVERIFY2(near(actual.width(), rect.width(), std::max(2.0, rect.width() * 0.03))
+                     && near(actual.height(), rect.height(), 2),
+                 qPrintable(where));
+    } else {
+        QVERIFY2(near(actual.x() + actual.width(), rect.x() + rect.width(), 1)
+                     && near(actual.y() + actual.height(), rect.y() + rect.height(), 1),
+                 qPrintable(where));
+    }
+
+    if (!text.isNull())
+        QCOMPARE(TextOf(widget), text);
+    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(FontText(widget->font()), font);
+
+    const QPalette::ColorRole role = widget->foregroundRole();
+    const QColor expectedForeground = foreground.isValid()
+                                          ? foreground
+                                          : QApplication::palette(widget).color(role);
+    QCOMPARE(widget->palette().color(role), expectedForeground);
+
+    if (background.isValid()) {
+        // At this density a layout pixel is a device pixel, and so a pixel of the grab. Fusion
+        // shades the inside of a group frame faintly, by 3 in each channel.
+        const QColor painted = widget->grab().toImage().pixelColor(probe);
+        const int off = std::max({std::abs(painted.red() - background.red()),
+                                  std::abs(painted.green() - background.green()),
+                                  std::abs(painted.blue() - background.blue())});
+        QVERIFY2(off <= 4, qPrintable(QStringLiteral("%1 painted %2 at %3,%4")
+                                          .arg(name, painted.name()).arg(probe.x()).arg(probe.y())));
+    }
+}
+
+void WindowTest::nestingAndStacking()
+{
+    const auto namedChildren = [](const QWidget* parent) {
+        QStringList names;
+        for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->objectName().isEmpty())
+                names.append(child->objectName());
+        return names;
+    };
+    // Qt keeps children bottom to top.
+    QCOMPARE(namedChildren(window.get()), QStringList({"StaticText1", "Panel1"}));
+    QCOMPARE(namedChildren(window->Panel1),
+             QStringList({"Label1", "Label2", "Proto", "Label3", "Label4", "Label5", "Label6",
+                          "Memo1", "NbrCoinsEdt", "NbrReverseEdt", "ResetBtn", "GroupBox1"}));
+    QCOMPARE(namedChildren(window->GroupBox1), QStringList({"NbrSolutionsGrp", "SearchBtn"}));
+
+    const QList<QWidget*> parents = {window.get(), window->Panel1, window->GroupBox1};
+    for (const QWidget* parent : parents) {
+        const QList<QWidget*> siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < siblings.size(); ++i)
+            for (int j = i + 1; j < siblings.size(); ++j)
+                QVERIFY2(!siblings[i]->geometry().intersects(siblings[j]->geometry()),
+                         qPrintable(siblings[i]->objectName() + " overlaps "
+                                    + siblings[j]->objectName()));
+    }
+}
+
+void WindowTest::helpPane()
+{
+    const QStringList lines = {
+        "The objective of this puzzle is to reverse a set of coins ",
+        "showing all heads so that they show all tails.  For each ",
+        "move, two or more coins must be reversed (from Heads ",
+        "to Tails or Tails to Heads). The number of coins and the ",
+        "number which must be reversed for each move are ",
+        "specified at right.",
+        "",
+        "In this version, the coins are represented by a row of \"H\" ",
+        "or \"T\" characters.  To solve the problem yourself, click ",
+        "on the each coin to be flipped in the current turn. ",
+        "Selected coins will display in red.  When the correct ",
+        "number have been selelected, those coins will be ",
+        "automatically be reversed.",
+        "",
+        "Click the \"Search\" button to start a program search for ",
+        "solutions.  Not all combinations of coin counts and ",
+        "number to be reversed per move are solvable.  The ",
+        "program will try up to 100,000 moves before giving up.",
+    };
+    QPlainTextEdit* memo = window->Memo1;
+    QStringList shown;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        shown.append(block.text());
+    QCOMPARE(shown, lines);
+
+    QVERIFY(memo->verticalScrollBar()->isVisible());
+    QVERIFY(!memo->horizontalScrollBar()->isVisible());
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+
+    // Editable, and a line far wider than the pane wraps instead of scrolling sideways.
+    QVERIFY(HasFocus(memo));
+    QTest::keyClicks(memo, QString(200, QLatin1Char('x')));
+    QVERIFY(memo->document()->firstBlock().text().startsWith(QString(200, QLatin1Char('x'))));
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(memo->document()->firstBlock().layout()->lineCount() > 1);
+}
+
+void WindowTest::startValues()
+{
+    QCOMPARE(window->NbrCoinsEdt->value(), 7);
+    QCOMPARE(window->NbrCoinsEdt->minValue(), 3);
+    QCOMPARE(window->NbrCoinsEdt->maxValue(), 10);
+    QCOMPARE(window->NbrReverseEdt->value(), 5);
+    QCOMPARE(window->NbrReverseEdt->minValue(), 2);
+    QCOMPARE(window->NbrReverseEdt->maxValue(), 7);
+
+    RadioGroup* choices = window->NbrSolutionsGrp;
+    QCOMPARE(choices->count(), 3);
+    QCOMPARE(choices->item(0)->text(), QStringLiteral("Shortest  solution"));
+    QCOMPARE(choices->item(1)->text(), QStringLiteral("First 10 solutions"));
+    QCOMPARE(choices->item(2)->text(), QStringLiteral("First 100 solutions"));
+    QCOMPARE(choices->itemIndex(), 0);
+
+    // No accelerators, no hints, no default button.
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        QVERIFY2(!TextOf(widget).contains(QLatin1Char('&')), qPrintable(widget->objectName()));
+        QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        if (auto* button = qobject_cast<const QPushButton*>(widget))
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+}
+
+void WindowTest::tabCycle_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+void WindowTest::tabCycle()
+{
+    QFETCH(bool, backwards);
+    // With another item chosen, the cycle must pass through that one.
+    window->NbrSolutionsGrp->setItemIndex(2);
+    QList<QWidget*> cycle = {window->NbrCoinsEdt, window->NbrReverseEdt, window->ResetBtn,
+                             window->NbrSolutionsGrp->item(2), window->SearchBtn, window->Memo1};
+    if (backwards)
+        std::reverse(cycle.begin(), cycle.end() - 1);
+
+    QVERIFY(HasFocus(window->Memo1));
+    for (QWidget* expected : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(HasFocus(expected),
+                 qPrintable(QStringLiteral("expected %1 (%2), focus in %3")
+                                .arg(expected->objectName(), expected->metaObject()->className(),
+                                     QApplication::focusWidget()->metaObject()->className())));
+    }
+    QVERIFY(!window->Memo1->toPlainText().contains(QLatin1Char('\t')));
+}
+
+void WindowTest::fixedSize_data()
+{
+    QTest::addColumn<QSize>("request");
+    QTest::newRow("smaller") << QSize(300, 200);
+    QTest::newRow("larger") << QSize(1200, 900);
+    QTest::newRow("wider only") << QSize(1000, 514);
+}
+
+void WindowTest::fixedSize()
+{
+    QFETCH(QSize, request);
+    const QSize before = window->size();
+    window->resize(request);
+    QTest::qWait(20);
+    QCOMPARE(window->size(), before);
+    // What a window manager reads to refuse a drag of the frame.
+    QCOMPARE(window->windowHandle()->minimumSize(), before);
+    QCOMPARE(window->windowHandle()->maximumSize(), before);
+}
+
+void WindowTest::centring_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("roomy") << QRect(0, 0, 1920, 1080) << QPoint(605, 283);
+    QTest::newRow("odd leftover") << QRect(0, 0, 1025, 769) << QPoint(157, 127);
+    QTest::newRow("narrower") << QRect(0, 0, 640, 1080) << QPoint(0, 283);
+    QTest::newRow("lower") << QRect(0, 0, 1920, 400) << QPoint(605, 0);
+    QTest::newRow("smaller both ways") << QRect(0, 0, 320, 240) << QPoint(0, 0);
+    QTest::newRow("beside another screen") << QRect(1920, 0, 1280, 1024) << QPoint(2205, 255);
+    QTest::newRow("narrower, beside another") << QRect(-640, 100, 640, 480) << QPoint(-640, 100);
+}
+
+void WindowTest::centring()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(CentredTopLeft(QSize(710, 514), screen), topLeft);
+
+    // The window itself went where the rule puts it on the primary screen.
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window->pos(), CentredTopLeft(window->size(), primary));
+}
+
+void WindowTest::creditLine()
+{
+    ClickLabel* credit = window->StaticText1;
+    QVERIFY(credit->text().contains(QStringLiteral("2026")));
+    QVERIFY(credit->text().contains(QStringLiteral("Flipsy authors")));
+    QVERIFY(credit->text().contains(QStringLiteral("flipsy.example.org")));
+    QCOMPARE(credit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(credit->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(credit->focusPolicy(), Qt::NoFocus);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QTest::mouseClick(credit, Qt::LeftButton, Qt::NoModifier, QPoint(credit->width() / 2, 5));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened, QList<QUrl>({QUrl(QStringLiteral("https://flipsy.example.org/"))}));
+    // Opening takes nothing from the window.
+    QVERIFY(HasFocus(window->Memo1));
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+class QRadioButton;
+
+// A captioned group of exclusive choices in one column. The items share the height below the
+// caption equally and take the group's background, whatever the group's parent paints.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
+
+    int count() const;
+    QRadioButton* item(int index) const;
+
+    // -1 while no item is chosen.
+    int itemIndex() const;
+    // An index outside the items clears the choice.
+    void setItemIndex(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void arrangeItems();
+    void passTabStopToChoice();
+
+    QButtonGroup items_;
+};
