@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config
+  cmake g++ pkg-config clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-liberation
