@@ -1,15 +1,19 @@
 #include "ui/U_Flipsy2.h"
 
+#include "engine/find_solutions.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 TForm1* Form1 = nullptr;
 
@@ -24,6 +29,41 @@ namespace {
 
 // The layout's lengths are pixels at this density.
 constexpr double kDesignDpi = 120.0;
+
+// Design pixels between two coin letters.
+constexpr int kCoinGap = 10;
+
+constexpr QLatin1String kHeads("H");
+constexpr QLatin1String kTails("T");
+
+double LayoutScale(const QWidget* widget)
+{
+    // Qt reports the density of the screen in device-independent pixels; scaling by it keeps the
+    // layout's proportions and gives the design's pixel counts on a 120 dpi screen.
+    return widget->logicalDpiY() / kDesignDpi;
+}
+
+// Black as play sets it. The template keeps the desktop's text colour, which is not black to
+// play even where it looks black, so its first click turns it black rather than red.
+bool IsBlack(const ClickLabel* letter)
+{
+    return letter->palette().isBrushSet(QPalette::Active, QPalette::WindowText) &&
+           letter->fontColor() == QColor(Qt::black);
+}
+
+bool IsRed(const ClickLabel* letter)
+{
+    return letter->fontColor() == QColor(Qt::red);
+}
+
+// The hourglass for as long as it lives, whichever way the search ends.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 QFont ArialFont(int points, bool bold, bool italic = false, bool underline = false)
 {
@@ -51,9 +91,7 @@ QPoint CentredTopLeft(const QSize& frame, const QRect& screen)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
-    // Qt reports the density of the screen in device-independent pixels; scaling by it keeps the
-    // layout's proportions and gives the design's pixel counts on a 120 dpi screen.
-    const double scale = logicalDpiY() / kDesignDpi;
+    const double scale = LayoutScale(this);
     const auto place = [scale](QWidget* widget, int left, int top, int width, int height) {
         widget->setGeometry(ScaledRect(scale, left, top, width, height));
     };
@@ -201,29 +239,112 @@ void TForm1::StaticText1Click()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kCreditUrl)));
 }
 
-// The handlers below are wired to their events; the coin row and the search command are not
-// built yet, so they do nothing.
-
 void TForm1::SearchBtnClick()
 {
+    ResetBtnClick();
+    Memo1->clear();
+    // Draw the reset row and the empty pane before the wait. Input stays queued until the
+    // search is over, so nothing can start a second search on a queue this one is filling.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const WaitCursor wait;
+    engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->itemIndex(), Queue,
+                          [this](const std::string& line) {
+                              Memo1->appendPlainText(QString::fromStdString(line));
+                          });
 }
 
 void TForm1::FormCreate()
 {
+    const QRect proto = Proto->geometry();
+    const double step = proto.width() + kCoinGap * LayoutScale(this);
+    QFont letterFont = Panel1->font();
+    letterFont.setBold(Proto->font().bold());
+    letterFont.setPointSize(Proto->font().pointSize());
+    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+        auto* letter = new ClickLabel(Panel1);
+        letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
+        letter->hide();
+        letter->move(proto.left() + static_cast<int>(std::lround(slot * step)), proto.top());
+        letter->resize(proto.size());
+        letter->setFont(letterFont);
+        letter->setCaption(Proto->caption());
+        letter->setFontColor(Qt::black);
+        // Painted opaque, so the first letter hides the template under it.
+        letter->setAutoFillBackground(true);
+        connect(letter, &ClickLabel::clicked, this, &TForm1::ProtoClick);
+        CoinLabels[slot] = letter;
+    }
 }
 
 void TForm1::ResetBtnClick()
 {
+    while (Queue.Count() > 0)
+        Queue.Pop();
+    NbrCoins = NbrCoinsEdt->value();
+    NbrReverse = NbrReverseEdt->value();
+    ResetCoinLabels();
+    MoveCount = 0;
+}
+
+void TForm1::ResetCoinLabels()
+{
+    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+        ClickLabel* letter = CoinLabels[slot];
+        letter->setVisible(slot < NbrCoins);
+        letter->setCaption(kHeads);
+        letter->setFontColor(Qt::black);
+    }
 }
 
 void TForm1::NbrCoinsEdtChange()
 {
+    const int32_t coins = NbrCoinsEdt->value();
+    NbrCoins = coins;
+    NbrReverseEdt->setMaxValue(coins);
+    ResetBtnClick();
 }
 
 void TForm1::ProtoClick()
 {
+    auto* clicked = qobject_cast<ClickLabel*>(sender());
+    if (clicked == nullptr)
+        return;
+    clicked->setFontColor(IsBlack(clicked) ? Qt::red : Qt::black);
+    clicked->parentWidget()->repaint();
+
+    // Play looks at the ten slots only, whatever the coin count entry holds while it is typed in.
+    const int32_t shown = std::min(NbrCoins, kCoinSlots);
+    int32_t selected = 0;
+    for (int32_t slot = 0; slot < shown; ++slot) {
+        if (IsRed(CoinLabels[slot]))
+            ++selected;
+    }
+    if (selected != NbrReverse)
+        return;
+
+    ++MoveCount;
+    int32_t tails = 0;
+    for (int32_t slot = 0; slot < shown; ++slot) {
+        ClickLabel* letter = CoinLabels[slot];
+        if (IsRed(letter)) {
+            letter->setFontColor(Qt::black);
+            letter->setCaption(letter->caption() == kHeads ? kTails : kHeads);
+        }
+        if (letter->caption() == kTails)
+            ++tails;
+    }
+    if (tails == NbrCoins) {
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                        QStringLiteral("Congratulations, you solved it in %1 moves!").arg(MoveCount),
+                        QMessageBox::Ok, this);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+    }
 }
 
 void TForm1::NbrReverseEdtChange()
 {
+    NbrReverse = NbrReverseEdt->value();
+    Label4->setText(QStringLiteral("Coins will flip when %1 have been selected").arg(NbrReverse));
+    Label4->adjustSize();
 }

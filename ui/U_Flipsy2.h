@@ -82,16 +82,20 @@ public slots:
     void NbrReverseEdtChange();
 
 public:
+    static constexpr int32_t kCoinSlots = 10;
+
     engine::NodeQueue Queue;
     int32_t NbrCoins = 0;
     int32_t NbrReverse = 0;
-    std::array<ClickLabel*, 10> CoinLabels{};
+    std::array<ClickLabel*, kCoinSlots> CoinLabels{};
     int32_t MoveCount = 0;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ResetCoinLabels();
+
     bool activatedOnce_ = false;
 };
 

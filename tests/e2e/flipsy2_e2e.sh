@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts flipsy2 on an X server of its own at 120 dpi, checks its window, closes it as a window
-# manager would and expects exit code 0.
+# Starts flipsy2 on an X server of its own at 120 dpi, checks its window, runs a search, plays a
+# game to its end, closes the window as a window manager would and expects exit code 0.
 #   flipsy2_e2e.sh FLIPSY2 SEND_WM_DELETE [SCREENSHOT.png]
 set -euo pipefail
 
@@ -71,6 +71,33 @@ if [ -n "$screenshot" ]; then
   import -window "$window" "$screenshot"
   echo "screenshot $screenshot"
 fi
+
+# Play: with no window manager the window takes the focus from xdotool, which activates it and
+# shows the coin row. A search first, which resets the board and must leave it playable; then the
+# fifteen clicks of the three-move game for 7 coins and 5 per move, which end in the box.
+xdotool windowfocus --sync "$window" || fail "could not focus the window"
+sleep 0.5
+click_at() {  # client coordinates in layout pixels, which are device pixels at 120 dpi
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.15
+}
+click_at 682 578  # "Search for solutions", in the middle of the button
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "flipsy2 ended during the search"
+# A letter is the template's width, about 17 pixels, and stands 10 pixels from the next one.
+coin_x() { echo $((504 + ($1 - 1) * 55 / 2 + 8)); }
+for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
+  click_at "$(coin_x "$coin")" 341
+done
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^flipsy2$' | head -n1) \
+  || fail "no congratulations box after the three moves"
+echo "congratulations box $box"
+xdotool windowfocus --sync "$box" key Escape || fail "could not close the box"
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 && fail "the box stayed open after Escape"
 
 "$close_window" "$window" || fail "could not send WM_DELETE_WINDOW"
 

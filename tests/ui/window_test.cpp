@@ -255,19 +255,26 @@ void WindowTest::nestingAndStacking()
     };
     // Qt keeps children bottom to top.
     QCOMPARE(namedChildren(window.get()), QStringList({"StaticText1", "Panel1"}));
+    // The coin letters join the panel after its layout, so they lie on top.
     QCOMPARE(namedChildren(window->Panel1),
              QStringList({"Label1", "Label2", "Proto", "Label3", "Label4", "Label5", "Label6",
-                          "Memo1", "NbrCoinsEdt", "NbrReverseEdt", "ResetBtn", "GroupBox1"}));
+                          "Memo1", "NbrCoinsEdt", "NbrReverseEdt", "ResetBtn", "GroupBox1",
+                          "Coin1", "Coin2", "Coin3", "Coin4", "Coin5", "Coin6", "Coin7", "Coin8",
+                          "Coin9", "Coin10"}));
     QCOMPARE(namedChildren(window->GroupBox1), QStringList({"NbrSolutionsGrp", "SearchBtn"}));
 
     const QList<QWidget*> parents = {window.get(), window->Panel1, window->GroupBox1};
     for (const QWidget* parent : parents) {
         const QList<QWidget*> siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < siblings.size(); ++i)
-            for (int j = i + 1; j < siblings.size(); ++j)
+            for (int j = i + 1; j < siblings.size(); ++j) {
+                // The first coin letter covers the template on purpose.
+                if (siblings[i] == window->Proto && siblings[j] == window->CoinLabels[0])
+                    continue;
                 QVERIFY2(!siblings[i]->geometry().intersects(siblings[j]->geometry()),
                          qPrintable(siblings[i]->objectName() + " overlaps "
                                     + siblings[j]->objectName()));
+            }
     }
 }
 

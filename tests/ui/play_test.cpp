@@ -1,0 +1,424 @@
+// Play by hand and the search command, driven through real mouse and key events and read back
+// from the coin letters, as a player sees them.
+
+#include "ui/U_Flipsy2.h"
+#include "ui/radio_group.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/spin_entry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct Box {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Runs action and closes, with the given key, the message box it opens.
+Box BoxDuring(const std::function<void()>& action, Qt::Key closeKey = Qt::Key_Escape)
+{
+    Box box;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (open == nullptr || box.shown)
+            return;
+        box = {true, open->text(), open->windowTitle(), open->icon(),
+               static_cast<int>(open->buttons().size())};
+        QTest::keyClick(open, closeKey);
+    });
+    poll.start();
+    action();
+    return box;
+}
+
+}  // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstActivationShowsTheRow();
+    void laterActivationsKeepTheBoard();
+    void threeMoveGameEndsInTheBox();
+    void oneMoveGame();
+    void reclickingWithdrawsASelection();
+    void changingKKeepsTheSelection();
+    void loweringNBelowK();
+    void emptyAndOversizedCoinCounts();
+    void arrowsAtTheBoundsLeaveTheBoard();
+    void regrownSlotsReadBlackHeads();
+    void doubleClickTogglesOnce();
+    void theFirstLetterCoversTheTemplate();
+
+    void defaultSearchReport();
+    void searchDiscardsPlayAndReplacesTheReport();
+    void stopRuleIsTheSelectionAtTheClick();
+    void moreCoinsPerMoveThanCoins();
+    void cursorComesBackWhenTheSearchFails();
+
+private:
+    QString faces() const;        // captions of the shown letters, e.g. "TTHHH"
+    QString selection() const;    // '*' for a red letter, '.' for a black one, over the shown ones
+    void click(int coin) const;   // coin numbers from 1
+    void clickAll(std::initializer_list<int> coins) const;
+    void typeInto(SpinEntry* entry, const QString& text) const;
+    void leave(SpinEntry* entry) const;
+    QStringList paneLines() const;
+
+    std::unique_ptr<TForm1> window;
+};
+
+void PlayTest::init()
+{
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void PlayTest::cleanup()
+{
+    Form1 = nullptr;
+    window.reset();
+}
+
+QString PlayTest::faces() const
+{
+    QString text;
+    for (const ClickLabel* letter : window->CoinLabels)
+        if (letter->isVisible())
+            text += letter->caption();
+    return text;
+}
+
+QString PlayTest::selection() const
+{
+    QString text;
+    for (const ClickLabel* letter : window->CoinLabels) {
+        if (!letter->isVisible())
+            continue;
+        const QColor color = letter->fontColor();
+        if (color == QColor(Qt::red))
+            text += u'*';
+        else if (color == QColor(Qt::black))
+            text += u'.';
+        else
+            text += u'?';
+    }
+    return text;
+}
+
+// Through the window system, as a player's click comes: it reaches whatever lies on top there.
+void PlayTest::click(int coin) const
+{
+    const ClickLabel* letter = window->CoinLabels[coin - 1];
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      letter->mapTo(window.get(), letter->rect().center()));
+}
+
+void PlayTest::clickAll(std::initializer_list<int> coins) const
+{
+    for (int coin : coins)
+        click(coin);
+}
+
+void PlayTest::typeInto(SpinEntry* entry, const QString& text) const
+{
+    entry->setFocus();
+    entry->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClick(entry, Qt::Key_Delete);
+    QTest::keyClicks(entry, text);
+}
+
+void PlayTest::leave(SpinEntry* entry) const
+{
+    Q_UNUSED(entry);
+    window->ResetBtn->setFocus(Qt::TabFocusReason);
+}
+
+QStringList PlayTest::paneLines() const
+{
+    return window->Memo1->toPlainText().split(u'\n');
+}
+
+void PlayTest::firstActivationShowsTheRow()
+{
+    QCOMPARE(faces(), QStringLiteral("HHHHHHH"));
+    QCOMPARE(selection(), QStringLiteral("......."));
+    for (int slot = 7; slot < 10; ++slot)
+        QVERIFY(!window->CoinLabels[slot]->isVisible());
+    QCOMPARE(window->MoveCount, 0);
+    QCOMPARE(window->Label4->text(), QStringLiteral("Flip will occur when 5 have been selected  "));
+
+    // At 120 dpi (QT_FONT_DPI=120) a layout pixel is a device pixel: the letters stand one
+    // template width and 10 pixels apart, from the template's place at 504, 328. The template
+    // is 17 pixels wide in the layout; the font here makes it a little wider.
+    const qreal ratio = window->devicePixelRatioF();
+    const qreal protoWidth = window->Proto->width() * ratio;
+    QVERIFY2(std::abs(protoWidth - 17) <= 1, qPrintable(QString::number(protoWidth)));
+    for (int slot = 0; slot < 7; ++slot) {
+        const QPoint topLeft = window->CoinLabels[slot]->mapTo(window.get(), QPoint(0, 0));
+        const qreal expected = 504 + slot * (protoWidth + 10);
+        QVERIFY2(std::abs(topLeft.x() * ratio - expected) <= 1.5,
+                 qPrintable(QStringLiteral("slot %1 at %2, not %3")
+                                .arg(slot).arg(topLeft.x() * ratio).arg(expected)));
+        QVERIFY(std::abs(topLeft.y() * ratio - 328) <= 1.5);
+    }
+}
+
+void PlayTest::laterActivationsKeepTheBoard()
+{
+    clickAll({1, 2});
+    // Another window takes the focus and gives it back, as a message box or another program does.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(selection(), QStringLiteral("**....."));
+}
+
+void PlayTest::threeMoveGameEndsInTheBox()
+{
+    clickAll({1, 2, 3, 4});
+    QCOMPARE(faces(), QStringLiteral("HHHHHHH"));
+    QCOMPARE(selection(), QStringLiteral("****..."));
+    click(5);
+    QCOMPARE(faces(), QStringLiteral("TTTTTHH"));
+    QCOMPARE(selection(), QStringLiteral("......."));
+    clickAll({1, 2, 3, 4, 6});
+    QCOMPARE(faces(), QStringLiteral("HHHHTTH"));
+    clickAll({1, 2, 3, 4});
+
+    const Box box = BoxDuring([&] { click(7); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("Congratulations, you solved it in 3 moves!"));
+    QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, 1);
+
+    // The box leaves the row as it is, and play goes on from there.
+    QCOMPARE(faces(), QStringLiteral("TTTTTTT"));
+    QCOMPARE(window->MoveCount, 3);
+    const Box none = BoxDuring([&] { clickAll({1, 2, 3, 4, 5}); });
+    QVERIFY(!none.shown);
+    QCOMPARE(faces(), QStringLiteral("HHHHHTT"));
+    QCOMPARE(window->MoveCount, 4);
+}
+
+void PlayTest::oneMoveGame()
+{
+    window->NbrCoinsEdt->setValue(3);
+    window->NbrReverseEdt->setValue(3);
+    clickAll({1, 2});
+    const Box box = BoxDuring([&] { click(3); }, Qt::Key_Return);
+    QCOMPARE(box.text, QStringLiteral("Congratulations, you solved it in 1 moves!"));
+    QCOMPARE(faces(), QStringLiteral("TTT"));
+}
+
+void PlayTest::reclickingWithdrawsASelection()
+{
+    clickAll({2, 2, 3});
+    QCOMPARE(selection(), QStringLiteral("..*...."));
+    // Four red, one withdrawn, another added: still no move, as only four are red.
+    clickAll({1, 2, 4, 4, 6});
+    QCOMPARE(selection(), QStringLiteral("***..*."));
+    QCOMPARE(faces(), QStringLiteral("HHHHHHH"));
+    QCOMPARE(window->MoveCount, 0);
+    click(7);
+    QCOMPARE(faces(), QStringLiteral("TTTHHTT"));
+    QCOMPARE(window->MoveCount, 1);
+}
+
+void PlayTest::changingKKeepsTheSelection()
+{
+    clickAll({1, 2, 3});
+    window->NbrReverseEdt->setValue(2);
+    QCOMPARE(window->Label4->text(), QStringLiteral("Coins will flip when 2 have been selected"));
+    QCOMPARE(selection(), QStringLiteral("***...."));
+    // Unselecting one leaves two red: that completes the move.
+    click(2);
+    QCOMPARE(faces(), QStringLiteral("THTHHHH"));
+    QCOMPARE(selection(), QStringLiteral("......."));
+}
+
+void PlayTest::loweringNBelowK()
+{
+    window->NbrCoinsEdt->setValue(4);
+    QCOMPARE(faces(), QStringLiteral("HHHH"));
+    QCOMPARE(window->NbrReverseEdt->text(), QStringLiteral("5"));
+    QCOMPARE(window->NbrReverse, 5);
+    clickAll({1, 2, 3, 4});
+    QCOMPARE(faces(), QStringLiteral("HHHH"));
+    QCOMPARE(selection(), QStringLiteral("****"));
+
+    window->NbrReverseEdt->setFocus();
+    QTest::keyClick(window->NbrReverseEdt, Qt::Key_Down);
+    QCOMPARE(window->NbrReverseEdt->text(), QStringLiteral("4"));
+    QCOMPARE(window->NbrReverse, 4);
+    QCOMPARE(window->Label4->text(), QStringLiteral("Coins will flip when 4 have been selected"));
+}
+
+void PlayTest::emptyAndOversizedCoinCounts()
+{
+    typeInto(window->NbrCoinsEdt, QString());
+    QCOMPARE(faces(), QStringLiteral("HHH"));
+    leave(window->NbrCoinsEdt);
+    QCOMPARE(window->NbrCoinsEdt->text(), QString());
+    QCOMPARE(faces(), QStringLiteral("HHH"));
+
+    typeInto(window->NbrCoinsEdt, QStringLiteral("4") + window->NbrCoinsEdt->locale().decimalPoint());
+    QCOMPARE(faces(), QStringLiteral("HHH"));
+
+    typeInto(window->NbrCoinsEdt, QStringLiteral("15"));
+    // Taking effect at once, unbounded: ten slots are all there is to show.
+    QCOMPARE(faces(), QStringLiteral("HHHHHHHHHH"));
+    QCOMPARE(window->NbrCoins, 15);
+    // Nothing looks past the tenth slot, and the row cannot be finished while n is 15.
+    window->NbrReverseEdt->setValue(10);
+    const Box none = BoxDuring([&] { clickAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); });
+    QVERIFY(!none.shown);
+    QCOMPARE(faces(), QStringLiteral("TTTTTTTTTT"));
+
+    leave(window->NbrCoinsEdt);
+    QCOMPARE(window->NbrCoinsEdt->text(), QStringLiteral("10"));
+    QCOMPARE(window->NbrCoins, 10);
+    QCOMPARE(faces(), QStringLiteral("HHHHHHHHHH"));
+}
+
+void PlayTest::arrowsAtTheBoundsLeaveTheBoard()
+{
+    const struct {
+        int coins;
+        Qt::Key key;
+    } cases[] = {{10, Qt::Key_Up}, {3, Qt::Key_Down}};
+    for (const auto& c : cases) {
+        window->NbrCoinsEdt->setValue(c.coins);
+        window->NbrReverseEdt->setValue(2);
+        clickAll({1, 2, 3});
+        QCOMPARE(window->MoveCount, 1);
+        window->NbrCoinsEdt->setFocus();
+        QTest::keyClick(window->NbrCoinsEdt, c.key);
+        QCOMPARE(window->NbrCoinsEdt->text(), QString::number(c.coins));
+        QCOMPARE(window->MoveCount, 1);
+        QCOMPARE(selection().left(3), QStringLiteral("..*"));
+    }
+}
+
+void PlayTest::regrownSlotsReadBlackHeads()
+{
+    window->NbrCoinsEdt->setValue(10);
+    window->NbrReverseEdt->setValue(2);
+    clickAll({9, 10, 8});
+    window->NbrCoinsEdt->setValue(5);
+    window->NbrCoinsEdt->setValue(10);
+    QCOMPARE(faces(), QStringLiteral("HHHHHHHHHH"));
+    QCOMPARE(selection(), QStringLiteral(".........."));
+}
+
+void PlayTest::doubleClickTogglesOnce()
+{
+    const ClickLabel* letter = window->CoinLabels[0];
+    const QPoint centre = letter->mapTo(window.get(), letter->rect().center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(selection().left(1), QStringLiteral("*"));
+    click(1);
+    QCOMPARE(selection().left(1), QStringLiteral("."));
+}
+
+void PlayTest::theFirstLetterCoversTheTemplate()
+{
+    ClickLabel* first = window->CoinLabels[0];
+    QCOMPARE(first->geometry().topLeft(), window->Proto->geometry().topLeft());
+    QVERIFY(first->autoFillBackground());
+    const QPalette before = window->Proto->palette();
+
+    const QPoint centre = window->Proto->mapTo(window.get(), window->Proto->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(selection().left(1), QStringLiteral("*"));
+    QCOMPARE(window->Proto->palette(), before);
+}
+
+void PlayTest::defaultSearchReport()
+{
+    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QCOMPARE(paneLines(), QStringList({"Solution found in 3 steps",
+                                       "Coins to flip: (1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"}));
+    QCOMPARE(window->Queue.Count(), 481);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void PlayTest::searchDiscardsPlayAndReplacesTheReport()
+{
+    clickAll({1, 2, 3, 4, 5, 6});
+    QCOMPARE(window->MoveCount, 1);
+    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QCOMPARE(faces(), QStringLiteral("HHHHHHH"));
+    QCOMPARE(selection(), QStringLiteral("......."));
+    QCOMPARE(window->MoveCount, 0);
+
+    // The second search starts from an empty queue and pane.
+    window->NbrCoinsEdt->setValue(4);
+    window->NbrReverseEdt->setValue(2);
+    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QCOMPARE(paneLines(), QStringList({"Solution found in 2 steps", "Coins to flip: (1,2),(3,4),"}));
+    QCOMPARE(window->Queue.Count(), 11);
+
+    // Play after a search starts from all heads; the reset frees what the search left.
+    QTest::mouseClick(window->ResetBtn, Qt::LeftButton);
+    QCOMPARE(window->Queue.Count(), 0);
+}
+
+void PlayTest::stopRuleIsTheSelectionAtTheClick()
+{
+    window->NbrSolutionsGrp->setItemIndex(1);
+    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    const QStringList lines = paneLines();
+    QCOMPARE(lines.size(), 20);
+    QCOMPARE(lines.last(), QStringLiteral("Coins to flip: (1,2,3,4,5),(2,3,4,5,7),(2,3,4,5,6),"));
+    QCOMPARE(window->Queue.Count(), 661);
+}
+
+void PlayTest::moreCoinsPerMoveThanCoins()
+{
+    // Typed, not stepped: the per-move entry holds 7 over a row of 5 when the search starts.
+    window->NbrCoinsEdt->setValue(5);
+    window->NbrReverseEdt->setValue(7);
+    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QCOMPARE(paneLines(), QStringList({"No solutions found in the first 100,000 arrangements"}));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void PlayTest::cursorComesBackWhenTheSearchFails()
+{
+    // A per-move count of 0 never ends a search, so the engine refuses it.
+    typeInto(window->NbrReverseEdt, QStringLiteral("0"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, window->SearchBtnClick());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(window->Queue.Count(), 0);
+}
+
+QTEST_MAIN(PlayTest)
+#include "play_test.moc"
