@@ -1,0 +1,83 @@
+// The program's start, as main runs it, up to the window's first paint; and, beside it, the part
+// that the primes table takes. Runs on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise, so it measures the program's own work rather than a display server's.
+
+#include "maths/bigint/bigint_unit.h"
+#include "maths/numtheory/numtheory_unit.h"
+#include "ui/U_Flipsy2.h"
+#include "ui/flipsy_application.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+// Notes the first paint of the widget it watches.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+char programName[] = "flipsy2";
+
+// Everything main does before its message loop, then the loop until the window has painted.
+void BM_StartUpToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        char* arguments[] = {programName, nullptr};
+        int argumentCount = 1;
+        FlipsyApplication application(argumentCount, arguments);
+        application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+        bigint::BigIntegerUnit bigIntegerUnit;
+        numtheory::NumberTheoryUnit numberTheoryUnit;
+        TForm1 window;
+        FirstPaint firstPaint;
+        window.installEventFilter(&firstPaint);
+        window.show();
+        QElapsedTimer giveUp;
+        giveUp.start();
+        while (!firstPaint.painted && giveUp.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!firstPaint.painted) {
+            state.SkipWithError("the window did not paint within 10 s");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The number-theory unit's start-up alone: the primes table that start-up builds.
+void BM_PrimesTableStartUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        numtheory::NumberTheoryUnit numberTheoryUnit;
+        benchmark::DoNotOptimize(numtheory::GlobalPrimes.get());
+    }
+}
+BENCHMARK(BM_PrimesTableStartUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
