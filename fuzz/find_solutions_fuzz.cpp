@@ -92,7 +92,7 @@ int32_t DrawRule(FuzzedDataProvider& in)
     return in.ConsumeIntegral<int32_t>();
 }
 
-// n choose k for 0 <= k <= n <= 20, by Pascal's rule rather than by the engine's formula.
+// n choose k for 0 <= k <= n <= 20, summed row by row rather than by the engine's formula.
 int64_t Moves(int32_t n, int32_t k)
 {
     if (n < 0 || k < 0 || k > n)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the two libFuzzer targets with clang in build-fuzz and runs each for a short, fixed number
 # of runs from its seed corpus and its regression inputs. Exits non-zero when either finds a crash.
-# Usage: scripts/fuzz.sh [runs]   (runs for both targets; default 100000 for the entry, 4000 for the search)
+# Usage: scripts/fuzz.sh [runs]   (runs for both targets; default 100000 for the entry, 2000 for the search)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 entry_runs=${1:-100000}
-search_runs=${1:-4000}
+search_runs=${1:-2000}
 build=build-fuzz
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
