@@ -6,7 +6,13 @@
 
 namespace engine {
 
-#if defined(__SANITIZE_ADDRESS__)
+// gcc says it builds for AddressSanitizer with a macro, clang through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FLIPSY_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(FLIPSY_ADDRESS_SANITIZER)
 
 // AddressSanitizer watches each node on its own only when each comes from the general allocator.
 void* TPathtohere::operator new(std::size_t size) { return ::operator new(size); }
