@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
