@@ -16,6 +16,8 @@ int main(int /*argc*/, char* argv[])
     // Declaration order is start-up order; leaving main destroys them in reverse.
     FlipsyApplication application(argumentCount, arguments);
     application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Ties the window to the installed menu entry on desktops that match them by name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
     bigint::BigIntegerUnit bigIntegerUnit;
     numtheory::NumberTheoryUnit numberTheoryUnit;
     TForm1 window;
