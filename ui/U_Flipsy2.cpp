@@ -56,6 +56,20 @@ bool IsRed(const ClickLabel* letter)
     return letter->fontColor() == QColor(Qt::red);
 }
 
+// What a screen reader says for a coin letter, from the letter's own caption and colour, which are
+// the board. Qt tells screen readers of every new name, so an unchanged one is not set again.
+void NameCoin(ClickLabel* letter, int32_t coin)
+{
+    const QString name = QStringLiteral("Coin %1, %2, %3")
+                             .arg(coin)
+                             .arg(letter->caption() == kTails ? QStringLiteral("tails")
+                                                              : QStringLiteral("heads"))
+                             .arg(IsRed(letter) ? QStringLiteral("selected")
+                                                : QStringLiteral("not selected"));
+    if (name != letter->accessibleName())
+        letter->setAccessibleName(name);
+}
+
 // The hourglass for as long as it lives, whichever way the search ends.
 class WaitCursor {
 public:
@@ -119,6 +133,10 @@ TForm1::TForm1(QWidget* parent)
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setCaption(QString::fromUtf8(kCreditText));
+    // The line looks like a link but is a label to Qt, so its name says what a click does.
+    StaticText1->setAccessibleName(QStringLiteral("Open the Flipsy web page, %1, in the browser")
+                                       .arg(QUrl(QString::fromLatin1(kCreditUrl)).host()));
+    StaticText1->setAccessibleDescription(QString::fromUtf8(kCreditText));
     place(StaticText1, 0, 620, 888, 23);
 
     Panel1 = new QFrame(this);
@@ -137,6 +155,8 @@ TForm1::TForm1(QWidget* parent)
     Proto->setFont(ArialFont(14, true));
     Proto->setCaption(QStringLiteral("H"));
     Proto->move(ScaledRect(scale, 504, 328, 0, 0).topLeft());
+    // It lies under coin 1 and would otherwise be read out as one more "H".
+    Proto->setAccessibleName(QStringLiteral("Template letter, not a coin"));
 
     Label3 = makeLabel("Label3", "Click letters to select coins to flip", Panel1);
     Label3->setFont(ArialFont(10, true));
@@ -162,6 +182,7 @@ TForm1::TForm1(QWidget* parent)
     memoPalette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xDD));
     Memo1->setPalette(memoPalette);
     Memo1->setPlainText(QString::fromUtf8(kHelpText));
+    Memo1->setAccessibleName(QStringLiteral("Help and search results"));
     place(Memo1, 24, 54, 449, 387);
 
     NbrCoinsEdt = new SpinEntry(Panel1);
@@ -177,6 +198,9 @@ TForm1::TForm1(QWidget* parent)
     NbrReverseEdt->setMaxValue(7);
     NbrReverseEdt->setValue(5);
     place(NbrReverseEdt, 512, 160, 57, 29);
+    // Screen readers name each entry after the caption above it.
+    Label1->setBuddy(NbrCoinsEdt);
+    Label2->setBuddy(NbrReverseEdt);
 
     ResetBtn = new QPushButton(QStringLiteral("Reset coins"), Panel1);
     ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
@@ -198,6 +222,8 @@ TForm1::TForm1(QWidget* parent)
                                      GroupBox1);
     NbrSolutionsGrp->setObjectName(QStringLiteral("NbrSolutionsGrp"));
     NbrSolutionsGrp->setItemIndex(0);
+    // Left unnamed, Qt would name it after the frame around it, "Program search".
+    NbrSolutionsGrp->setAccessibleName(NbrSolutionsGrp->title());
     place(NbrSolutionsGrp, 72, 24, 193, 105);
 
     SearchBtn = new QPushButton(QStringLiteral("Search for solutions"), GroupBox1);
@@ -269,6 +295,7 @@ void TForm1::FormCreate()
         letter->setFont(letterFont);
         letter->setCaption(Proto->caption());
         letter->setFontColor(Qt::black);
+        NameCoin(letter, slot + 1);
         // Painted opaque, so the first letter hides the template under it.
         letter->setAutoFillBackground(true);
         connect(letter, &ClickLabel::clicked, this, &TForm1::ProtoClick);
@@ -293,6 +320,7 @@ void TForm1::ResetCoinLabels()
         letter->setVisible(slot < NbrCoins);
         letter->setCaption(kHeads);
         letter->setFontColor(Qt::black);
+        NameCoin(letter, slot + 1);
     }
 }
 
@@ -310,6 +338,9 @@ void TForm1::ProtoClick()
     if (clicked == nullptr)
         return;
     clicked->setFontColor(IsBlack(clicked) ? Qt::red : Qt::black);
+    const auto coin = std::find(CoinLabels.cbegin(), CoinLabels.cend(), clicked);
+    if (coin != CoinLabels.cend())
+        NameCoin(clicked, static_cast<int32_t>(coin - CoinLabels.cbegin()) + 1);
     clicked->parentWidget()->repaint();
 
     // Play looks at the ten slots only, whatever the coin count entry holds while it is typed in.
@@ -329,6 +360,7 @@ void TForm1::ProtoClick()
         if (IsRed(letter)) {
             letter->setFontColor(Qt::black);
             letter->setCaption(letter->caption() == kHeads ? kTails : kHeads);
+            NameCoin(letter, slot + 1);
         }
         if (letter->caption() == kTails)
             ++tails;

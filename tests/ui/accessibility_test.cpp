@@ -1,0 +1,259 @@
+// What a screen reader finds in the window: a name for every control, read through QAccessible
+// as an assistive technology reads it, and coin names that follow play, announced as they change.
+
+#include "ui/U_Flipsy2.h"
+#include "ui/radio_group.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/spin_entry.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Qt hands accessibility events on only while an assistive technology is connected, which never
+// happens on the offscreen platform. Qt's own accessibility tests switch delivery on through the
+// platform's accessibility object, which has no public header; these declarations name just the
+// two members used. The platform's accessibility object does not depend on the integration.
+class QPlatformAccessibility {
+public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+public:
+    QPlatformAccessibility* accessibility() const;
+};
+class QGuiApplicationPrivate {
+public:
+    static QPlatformIntegration* platform_integration;
+};
+
+namespace {
+
+struct NameEvent {
+    const QObject* object;
+    QString name;  // as a screen reader asking back at once would read it
+};
+
+std::vector<NameEvent>& NameEvents()
+{
+    static std::vector<NameEvent> events;
+    return events;
+}
+
+void RecordNameChange(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::NameChanged)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    NameEvents().push_back({event->object(), iface != nullptr ? iface->text(QAccessible::Name)
+                                                              : QString()});
+}
+
+QString NameOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QString ValueOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Value);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlNames();
+    void noControlIsNameless();
+    void coinNamesFollowPlay();
+
+private:
+    void click(QWidget* target) const;  // through the window system, at the target's centre
+    QString expectedCoinName(int slot) const;
+
+    std::unique_ptr<TForm1> window;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    QAccessible::installUpdateHandler(RecordNameChange);
+    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void AccessibilityTest::init()
+{
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    NameEvents().clear();
+}
+
+void AccessibilityTest::cleanup()
+{
+    Form1 = nullptr;
+    window.reset();
+    NameEvents().clear();
+}
+
+void AccessibilityTest::click(QWidget* target) const
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      target->mapTo(window.get(), target->rect().center()));
+}
+
+// From the letter's caption and colour, which are what a sighted player reads.
+QString AccessibilityTest::expectedCoinName(int slot) const
+{
+    const ClickLabel* letter = window->CoinLabels[slot];
+    return QStringLiteral("Coin %1, %2, %3")
+        .arg(slot + 1)
+        .arg(letter->caption() == QLatin1String("T") ? "tails" : "heads")
+        .arg(letter->fontColor() == QColor(Qt::red) ? "selected" : "not selected");
+}
+
+void AccessibilityTest::controlNames()
+{
+    TForm1& w = *window;
+    const std::vector<std::pair<QWidget*, QString>> names = {
+        {&w, QStringLiteral("Flipsy V2.0")},
+        {w.Memo1, QStringLiteral("Help and search results")},
+        {w.Label1, QStringLiteral("Number of coins(3 to 10)")},
+        {w.NbrCoinsEdt, QStringLiteral("Number of coins(3 to 10)")},
+        {w.Label2, QStringLiteral("Number to reverse for each turn (2 to # of coins)")},
+        {w.NbrReverseEdt, QStringLiteral("Number to reverse for each turn (2 to # of coins)")},
+        {w.Label6, QStringLiteral("Change all Heads to Tails")},
+        {w.Label3, QStringLiteral("Click letters to select coins to flip")},
+        {w.Label4, QStringLiteral("Flip will occur when 5 have been selected  ")},
+        {w.Label5, QStringLiteral("Reclick a selected letter to unselect it.  ")},
+        {w.Proto, QStringLiteral("Template letter, not a coin")},
+        {w.ResetBtn, QStringLiteral("Reset coins")},
+        {w.GroupBox1, QStringLiteral("Program search")},
+        {w.NbrSolutionsGrp, QStringLiteral("Solutions to show")},
+        {w.NbrSolutionsGrp->item(0), QStringLiteral("Shortest  solution")},
+        {w.NbrSolutionsGrp->item(1), QStringLiteral("First 10 solutions")},
+        {w.NbrSolutionsGrp->item(2), QStringLiteral("First 100 solutions")},
+        {w.SearchBtn, QStringLiteral("Search for solutions")},
+        {w.StaticText1, QStringLiteral("Open the Flipsy web page, flipsy.example.org, in the browser")},
+    };
+    for (const auto& [widget, name] : names)
+        QVERIFY2(NameOf(widget) == name,
+                 qPrintable(QStringLiteral("%1 reads \"%2\", not \"%3\"")
+                                .arg(widget->objectName(), NameOf(widget), name)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.StaticText1)->text(QAccessible::Description),
+             QString::fromUtf8(kCreditText));
+
+    // The pane and the entries still read out what they hold.
+    QCOMPARE(ValueOf(w.Memo1), QString::fromUtf8(kHelpText));
+    QCOMPARE(ValueOf(w.NbrCoinsEdt), QStringLiteral("7"));
+    QCOMPARE(ValueOf(w.NbrReverseEdt), QStringLiteral("5"));
+
+    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+        QCOMPARE(NameOf(w.CoinLabels[slot]),
+                 QStringLiteral("Coin %1, heads, not selected").arg(slot + 1));
+}
+
+// Whatever a screen reader can walk to has a name, but for the frame that holds the controls and
+// the scrolling parts of the text pane.
+void AccessibilityTest::noControlIsNameless()
+{
+    std::vector<QAccessibleInterface*> pending = {QAccessible::queryAccessibleInterface(window.get())};
+    int walked = 0;
+    while (!pending.empty()) {
+        QAccessibleInterface* iface = pending.back();
+        pending.pop_back();
+        ++walked;
+        QObject* object = iface->object();
+        if (object != window->Panel1)
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(),
+                     qPrintable(QStringLiteral("%1 (%2) has no name")
+                                    .arg(object->objectName(), object->metaObject()->className())));
+        if (object == window->Memo1)
+            continue;
+        for (int i = 0; i < iface->childCount(); ++i)
+            pending.push_back(iface->child(i));
+    }
+    // The window, its frame, the 15 controls of the layout, the 3 radio items and the 10 letters.
+    QCOMPARE(walked, 30);
+}
+
+void AccessibilityTest::coinNamesFollowPlay()
+{
+    // Two coins a move, typed in as a player does; the entry keeps the focus, as letters take none.
+    click(window->NbrReverseEdt);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
+    QTest::keyClick(window->windowHandle(), Qt::Key_End);
+    QTest::keyClick(window->windowHandle(), '2');
+    QCOMPARE(window->NbrReverse, 2);
+    NameEvents().clear();
+
+    const auto coin = [this](int number) { return window->CoinLabels[number - 1]; };
+    const struct Step {
+        const char* what;
+        std::function<void()> act;
+        // Each announced change in order: the coin and what it reads at that moment.
+        std::vector<std::pair<int, const char*>> announced;
+    } steps[] = {
+        {"select coin 3", [&] { click(coin(3)); }, {{3, "heads, selected"}}},
+        {"withdraw coin 3", [&] { click(coin(3)); }, {{3, "heads, not selected"}}},
+        {"select coin 3 again", [&] { click(coin(3)); }, {{3, "heads, selected"}}},
+        {"coin 1 completes a move",
+         [&] { click(coin(1)); },
+         {{1, "heads, selected"}, {1, "tails, not selected"}, {3, "tails, not selected"}}},
+        {"select a tail", [&] { click(coin(1)); }, {{1, "tails, selected"}}},
+        {"reset: only the changed coins are announced",
+         [&] { click(window->ResetBtn); },
+         {{1, "heads, not selected"}, {3, "heads, not selected"}}},
+        {"a search on a fresh row announces nothing", [&] { click(window->SearchBtn); }, {}},
+    };
+
+    for (const Step& step : steps) {
+        NameEvents().clear();
+        step.act();
+        std::vector<NameEvent> coinEvents;
+        for (const NameEvent& event : NameEvents())
+            if (std::find(window->CoinLabels.cbegin(), window->CoinLabels.cend(), event.object) !=
+                window->CoinLabels.cend())
+                coinEvents.push_back(event);
+
+        QStringList seen;
+        for (const NameEvent& event : coinEvents)
+            seen << event.name;
+        QStringList expected;
+        for (const auto& [number, rest] : step.announced)
+            expected << QStringLiteral("Coin %1, %2").arg(number).arg(QLatin1String(rest));
+        QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1: announced [%2], expected [%3]")
+                                                  .arg(step.what, seen.join(" | "),
+                                                       expected.join(" | "))));
+        for (std::size_t i = 0; i < coinEvents.size(); ++i)
+            QVERIFY(coinEvents[i].object == coin(step.announced[i].first));
+
+        for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+            QVERIFY2(NameOf(window->CoinLabels[slot]) == expectedCoinName(slot),
+                     qPrintable(QStringLiteral("%1: coin %2 reads \"%3\"")
+                                    .arg(step.what).arg(slot + 1)
+                                    .arg(NameOf(window->CoinLabels[slot]))));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,628 @@
+// Thousands of random user actions on the real window, each followed by a check of what play, the
+// count entries, the reset and the search promise. The actions are seeded: FLIPSY_RANDOM_SEED picks
+// another run, FLIPSY_RANDOM_ACTIONS a longer one, and a failure names the seed and the last
+// actions. The test runs under the same application object as the program, so an error escaping a
+// handler ends in an error box here too, which fails the run.
+
+#include "engine/find_solutions.h"
+#include "ui/U_Flipsy2.h"
+#include "ui/flipsy_application.h"
+#include "ui/radio_group.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/spin_entry.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr quint32 kDefaultSeed = 20260501;
+constexpr int kDefaultActions = 5000;
+// Searches are the slow actions; a search never follows another within this many actions.
+constexpr int kActionsPerSearch = 40;
+
+constexpr char kLayoutFlipRule[] = "Flip will occur when 5 have been selected  ";
+constexpr char kNoSolutions[] = "No solutions found in the first 100,000 arrangements";
+
+quint32 EnvNumber(const char* name, quint32 fallback)
+{
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+int64_t Choose(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    int64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
+    return result;
+}
+
+// What a search may leave in the pane: the no-solutions line alone, or pairs of lines for at most
+// 1, 10 or 100 solutions, shortest first, each a list of k ascending coins of 1 to n per move that
+// turns all heads to all tails. Empty when the report is well formed.
+QString ReportProblem(const QStringList& lines, int n, int k, int stopRule)
+{
+    if (lines == QStringList{QString::fromLatin1(kNoSolutions)})
+        return {};
+    static const QRegularExpression found(QStringLiteral("^Solution found in ([0-9]+) steps$"));
+    static const QRegularExpression path(QStringLiteral("^Coins to flip: ((\\([0-9]+(,[0-9]+)*\\),)+)$"));
+    static const QRegularExpression move(QStringLiteral("\\(([0-9,]+)\\),"));
+    const int limits[] = {1, 10, 100};
+    if (lines.isEmpty() || lines.size() % 2 != 0)
+        return QStringLiteral("%1 lines").arg(lines.size());
+    if (stopRule < 0 || stopRule > 2 || lines.size() / 2 > limits[stopRule])
+        return QStringLiteral("%1 solutions under stop rule %2").arg(lines.size() / 2).arg(stopRule);
+    int lastSteps = 0;
+    for (int i = 0; i < lines.size(); i += 2) {
+        const QRegularExpressionMatch head = found.match(lines[i]);
+        const QRegularExpressionMatch body = path.match(lines[i + 1]);
+        if (!head.hasMatch() || !body.hasMatch())
+            return QStringLiteral("malformed pair \"%1\" / \"%2\"").arg(lines[i], lines[i + 1]);
+        const int steps = head.captured(1).toInt();
+        if (steps < lastSteps)
+            return QStringLiteral("a %1-step solution after a %2-step one").arg(steps).arg(lastSteps);
+        lastSteps = steps;
+        int moves = 0;
+        uint32_t row = 0;
+        for (auto it = move.globalMatch(body.captured(1)); it.hasNext(); ++moves) {
+            const QStringList coins = it.next().captured(1).split(u',');
+            int previous = 0;
+            for (const QString& text : coins) {
+                const int coin = text.toInt();
+                if (coin <= previous || coin > n)
+                    return QStringLiteral("coin %1 in \"%2\"").arg(coin).arg(lines[i + 1]);
+                previous = coin;
+                row ^= 1u << (coin - 1);
+            }
+            if (coins.size() != k)
+                return QStringLiteral("a move of %1 coins, not %2").arg(coins.size()).arg(k);
+        }
+        if (moves != steps)
+            return QStringLiteral("%1 steps announced, %2 listed").arg(steps).arg(moves);
+        if (row != (1u << n) - 1)
+            return QStringLiteral("\"%1\" does not end on all tails").arg(lines[i + 1]);
+    }
+    return {};
+}
+
+// The row as the letters show it; the letters are the only record of the board.
+struct Board {
+    std::array<bool, TForm1::kCoinSlots> tails{};
+    std::array<bool, TForm1::kCoinSlots> red{};
+    int moves = 0;
+
+    bool operator==(const Board& other) const
+    {
+        return tails == other.tails && red == other.red && moves == other.moves;
+    }
+    bool operator!=(const Board& other) const { return !(*this == other); }
+
+    QString text() const
+    {
+        QString faces;
+        for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+            faces += red[slot] ? (tails[slot] ? u't' : u'h') : (tails[slot] ? u'T' : u'H');
+        return QStringLiteral("%1, %2 moves (lower case: selected)").arg(faces).arg(moves);
+    }
+};
+
+struct SeenBox {
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// Records the URLs the credit line asks the desktop to open, so that no browser starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+}  // namespace
+
+class RandomPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void randomActions();
+
+private:
+    // The actions. Each says in its description what it did, for the failure message.
+    QString clickLetter(bool twice);
+    QString clickTemplate();
+    QString clickSpinButton();
+    QString pressKey(bool searchAllowed);
+    QString typeJunk();
+    QString pasteJunk();
+    QString clickElsewhere();
+    QString chooseRadio();
+    QString clickButton(QPushButton* button);
+
+    QString invariantProblem(const Board& expected, bool reset, bool searched) const;
+    Board readBoard() const;
+    void closeBoxes();
+    SpinEntry* randomEntry();
+    QString junk();
+    void clickAt(const QWidget* widget, const QPoint& local);
+    QPoint randomPointIn(const QRect& rect);
+    int below(int n) { return static_cast<int>(rng() % static_cast<quint32>(n)); }
+
+    std::unique_ptr<TForm1> window;
+    std::mt19937 rng;
+    std::mt19937 boxRng;  // apart, so that closing boxes does not shift the actions
+
+    // What the window did during the current action, from its own signals.
+    std::vector<int> clickedLetters;  // slot, or -1 for the template
+    int coinCountChanges = 0;
+    int flipRuleChanges = 0;
+    int resets = 0;
+    int searches = 0;
+    std::vector<SeenBox> boxes;
+    bool flipRuleEverChanged = false;
+};
+
+void RandomPlayTest::init()
+{
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    const auto note = [this](int slot) { return [this, slot] { clickedLetters.push_back(slot); }; };
+    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+        connect(window->CoinLabels[slot], &ClickLabel::clicked, this, note(slot));
+    connect(window->Proto, &ClickLabel::clicked, this, note(-1));
+    connect(window->NbrCoinsEdt, &SpinEntry::changed, this, [this] { ++coinCountChanges; });
+    connect(window->NbrReverseEdt, &SpinEntry::changed, this, [this] { ++flipRuleChanges; });
+    connect(window->ResetBtn, &QPushButton::clicked, this, [this] { ++resets; });
+    connect(window->SearchBtn, &QPushButton::clicked, this, [this] { ++searches; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void RandomPlayTest::cleanup()
+{
+    Form1 = nullptr;
+    window.reset();
+}
+
+void RandomPlayTest::clickAt(const QWidget* widget, const QPoint& local)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window.get(), local));
+}
+
+QPoint RandomPlayTest::randomPointIn(const QRect& rect)
+{
+    return QPoint(rect.left() + below(std::max(1, rect.width())),
+                  rect.top() + below(std::max(1, rect.height())));
+}
+
+// A slot's place, shown or not: a hidden letter's place gets whatever lies beneath it.
+QString RandomPlayTest::clickLetter(bool twice)
+{
+    const int slot = below(TForm1::kCoinSlots);
+    const ClickLabel* letter = window->CoinLabels[slot];
+    const QPoint at = letter->parentWidget()->mapTo(window.get(), randomPointIn(letter->geometry()));
+    if (twice)
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    return QStringLiteral("%1 the place of coin %2").arg(twice ? "double-click" : "click").arg(slot + 1);
+}
+
+// Where coin 1 is narrower than the template, a click reaches the template itself.
+QString RandomPlayTest::clickTemplate()
+{
+    const QPoint at = randomPointIn(window->Proto->rect());
+    clickAt(window->Proto, at);
+    return QStringLiteral("click the template's place at %1,%2").arg(at.x()).arg(at.y());
+}
+
+QString RandomPlayTest::clickSpinButton()
+{
+    SpinEntry* entry = randomEntry();
+    const bool up = below(2) == 0;
+    QStyleOptionSpinBox option;
+    option.initFrom(entry);
+    option.subControls = QStyle::SC_All;
+    option.buttonSymbols = entry->buttonSymbols();
+    option.frame = entry->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect button = entry->style()->subControlRect(
+        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, entry);
+    clickAt(entry, button.center());
+    return QStringLiteral("click %1 of %2").arg(up ? "up" : "down", entry->objectName());
+}
+
+QString RandomPlayTest::pressKey(bool searchAllowed)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const Key keys[] = {
+        {Qt::Key_Up, {}, "Up"},           {Qt::Key_Down, {}, "Down"},
+        {Qt::Key_PageUp, {}, "PageUp"},   {Qt::Key_PageDown, {}, "PageDown"},
+        {Qt::Key_Tab, {}, "Tab"},         {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Space, {}, "Space"},     {Qt::Key_Return, {}, "Return"},
+        {Qt::Key_Home, {}, "Home"},       {Qt::Key_End, {}, "End"},
+        {Qt::Key_Backspace, {}, "Backspace"}, {Qt::Key_Delete, {}, "Delete"},
+        {Qt::Key_Left, {}, "Left"},       {Qt::Key_Right, {}, "Right"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    };
+    const Key* key = &keys[below(std::size(keys))];
+    // A key that would press the search button waits for the search budget.
+    const bool onSearch = window->focusWidget() == window->SearchBtn;
+    if (onSearch && !searchAllowed && (key->key == Qt::Key_Space || key->key == Qt::Key_Return))
+        key = &keys[4];
+    QTest::keyClick(window->windowHandle(), key->key, key->modifiers);
+    return QStringLiteral("key %1").arg(QLatin1String(key->name));
+}
+
+SpinEntry* RandomPlayTest::randomEntry()
+{
+    return below(2) == 0 ? window->NbrCoinsEdt : window->NbrReverseEdt;
+}
+
+QString RandomPlayTest::junk()
+{
+    const QString point = window->NbrCoinsEdt->locale().decimalPoint();
+    const QString pieces[] = {
+        QString(),        QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("2"),
+        QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("9"),
+        QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("-"), QStringLiteral("+"),
+        QStringLiteral("-3"), QStringLiteral("+4"), point,         QStringLiteral("4") + point,
+        QStringLiteral("2147483647"), QStringLiteral("2147483648"), QStringLiteral("-2147483648"),
+        QStringLiteral("99999999999999999999"), QStringLiteral("abc"), QStringLiteral("x"),
+        QStringLiteral(" "), QStringLiteral("1e3"), QStringLiteral("0x1F"), QStringLiteral("\u0663"),
+        QStringLiteral("\u2212" "5"), QStringLiteral("\u00BD"),
+    };
+    // Half the time a count that play can use, so that games get somewhere between the junk.
+    if (below(2) == 0)
+        return QString::number(2 + below(9));
+    QString text;
+    for (int i = below(3) + 1; i > 0; --i)
+        text += pieces[below(std::size(pieces))];
+    return text;
+}
+
+// A click into the entry's text, some editing, then keystrokes; refused ones only beep.
+QString RandomPlayTest::typeJunk()
+{
+    SpinEntry* entry = randomEntry();
+    const QLineEdit* edit = entry->findChild<QLineEdit*>();
+    clickAt(edit, randomPointIn(edit->rect()));
+    if (below(2) == 0)
+        QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (int i = below(3); i > 0; --i)
+        QTest::keyClick(window->windowHandle(), below(2) == 0 ? Qt::Key_Backspace : Qt::Key_Delete);
+    const QString text = junk();
+    // One key per character, as a keyboard layout that has the character gives it.
+    for (const QChar c : text) {
+        const auto key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, entry, key, QString(c), Qt::NoModifier);
+    }
+    return QStringLiteral("type \"%1\" into %2").arg(text, entry->objectName());
+}
+
+QString RandomPlayTest::pasteJunk()
+{
+    SpinEntry* entry = randomEntry();
+    const QLineEdit* edit = entry->findChild<QLineEdit*>();
+    clickAt(edit, randomPointIn(edit->rect()));
+    const QString text = junk();
+    QGuiApplication::clipboard()->setText(text);
+    if (below(2) == 0)
+        QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    return QStringLiteral("paste \"%1\" into %2").arg(text, entry->objectName());
+}
+
+// Controls that take the focus and some that do not, and the credit line.
+QString RandomPlayTest::clickElsewhere()
+{
+    const std::vector<QWidget*> targets = {window->Memo1,     window->Label1, window->Label2,
+                                           window->Label3,    window->Label4, window->Label6,
+                                           window->GroupBox1, window->Panel1, window->StaticText1};
+    QWidget* target = targets[below(static_cast<int>(targets.size()))];
+    // The frame and the panel are hit only where no control lies: near their bottom right corner.
+    const bool container = target == window->GroupBox1 || target == window->Panel1;
+    const QPoint at = container ? target->rect().bottomRight() - QPoint(4, 4)
+                                : randomPointIn(target->rect());
+    clickAt(target, at);
+    return QStringLiteral("click %1").arg(target->objectName());
+}
+
+QString RandomPlayTest::chooseRadio()
+{
+    const int item = below(window->NbrSolutionsGrp->count());
+    QRadioButton* button = window->NbrSolutionsGrp->item(item);
+    clickAt(button, button->rect().center());
+    return QStringLiteral("choose \"%1\"").arg(button->text());
+}
+
+QString RandomPlayTest::clickButton(QPushButton* button)
+{
+    clickAt(button, randomPointIn(button->rect().adjusted(2, 2, -2, -2)));
+    return QStringLiteral("click \"%1\"").arg(button->text());
+}
+
+Board RandomPlayTest::readBoard() const
+{
+    Board board;
+    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
+        board.tails[slot] = window->CoinLabels[slot]->caption() == QLatin1String("T");
+        board.red[slot] = window->CoinLabels[slot]->fontColor() == QColor(Qt::red);
+    }
+    board.moves = window->MoveCount;
+    return board;
+}
+
+void RandomPlayTest::closeBoxes()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box->property("seen").toBool())
+        return;
+    box->setProperty("seen", true);
+    boxes.push_back({box->text(), box->icon()});
+    // Each way the box can be closed: Escape, Enter, or a click on its button.
+    switch (boxRng() % 3) {
+    case 0:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case 1:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+    default:
+        QAbstractButton* ok = box->buttons().value(0);
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                          ok->mapTo(box, ok->rect().center()));
+        break;
+    }
+}
+
+// The first broken promise after an action, or empty. expected is the board that play predicts,
+// used when the action reset nothing.
+QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool searched) const
+{
+    const TForm1& w = *window;
+    const int n = w.NbrCoins;
+    const int k = w.NbrReverse;
+    if (QGuiApplication::overrideCursor() != nullptr)
+        return QStringLiteral("the hourglass stays");
+    if (n != w.NbrCoinsEdt->value() || k != w.NbrReverseEdt->value())
+        return QStringLiteral("n = %1, k = %2, but the entries read %3 and %4")
+            .arg(n).arg(k).arg(w.NbrCoinsEdt->value()).arg(w.NbrReverseEdt->value());
+    if (w.NbrReverseEdt->maxValue() != n)
+        return QStringLiteral("the per-move entry's maximum is %1, n is %2")
+            .arg(w.NbrReverseEdt->maxValue()).arg(n);
+    // Left entries are bounded, as leaving them bounds them. A search starts only once the focus is
+    // on its button, so its per-move count is never below 2, which the engine requires.
+    if (w.focusWidget() != w.NbrCoinsEdt && (w.NbrCoinsEdt->value() < 3 || w.NbrCoinsEdt->value() > 10))
+        return QStringLiteral("the coin count entry was left at \"%1\"").arg(w.NbrCoinsEdt->text());
+    if (w.focusWidget() != w.NbrReverseEdt &&
+        (w.NbrReverseEdt->value() < 2 || w.NbrReverseEdt->value() > 10))
+        return QStringLiteral("the per-move entry was left at \"%1\"").arg(w.NbrReverseEdt->text());
+    const QString flipRule = flipRuleEverChanged
+        ? QStringLiteral("Coins will flip when %1 have been selected").arg(k)
+        : QString::fromLatin1(kLayoutFlipRule);
+    if (w.Label4->text() != flipRule)
+        return QStringLiteral("the flip rule reads \"%1\"").arg(w.Label4->text());
+    if (w.Proto->isHidden() || w.Proto->caption() != QLatin1String("H"))
+        return QStringLiteral("the template changed");
+
+    const int shown = std::clamp(n, 0, static_cast<int>(TForm1::kCoinSlots));
+    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
+        const ClickLabel* letter = w.CoinLabels[slot];
+        const QString caption = letter->caption();
+        const QColor colour = letter->fontColor();
+        const QString coin = QStringLiteral("coin %1 (\"%2\", %3)").arg(slot + 1).arg(caption, colour.name());
+        if (letter->isHidden() != (slot >= shown))
+            return QStringLiteral("%1 is %2 with n = %3").arg(coin, letter->isHidden() ? "hidden" : "shown").arg(n);
+        if (caption != QLatin1String("H") && caption != QLatin1String("T"))
+            return coin + QStringLiteral(" has a caption other than H or T");
+        if (colour != QColor(Qt::black) && colour != QColor(Qt::red))
+            return coin + QStringLiteral(" is neither black nor red");
+        if (slot >= shown && (caption != QLatin1String("H") || colour != QColor(Qt::black)))
+            return coin + QStringLiteral(" is hidden but not a black H");
+        const QString name = QStringLiteral("Coin %1, %2, %3")
+                                 .arg(slot + 1)
+                                 .arg(caption == QLatin1String("T") ? "tails" : "heads")
+                                 .arg(colour == QColor(Qt::red) ? "selected" : "not selected");
+        const QString spoken = QAccessible::queryAccessibleInterface(const_cast<ClickLabel*>(letter))
+                                   ->text(QAccessible::Name);
+        if (spoken != name)
+            return QStringLiteral("%1 is read out as \"%2\"").arg(coin, spoken);
+    }
+
+    const Board board = readBoard();
+    if (reset) {
+        if (board != Board{})
+            return QStringLiteral("after a reset the row is %1").arg(board.text());
+        if (!searched && w.Queue.Count() != 0)
+            return QStringLiteral("after a reset %1 nodes are queued").arg(w.Queue.Count());
+    } else if (board != expected) {
+        return QStringLiteral("the row is %1, expected %2").arg(board.text(), expected.text());
+    }
+
+    if (searched) {
+        const QStringList lines = w.Memo1->toPlainText().split(u'\n');
+        const QString report = ReportProblem(lines, n, k, w.NbrSolutionsGrp->itemIndex());
+        if (!report.isEmpty())
+            return QStringLiteral("search with n = %1, k = %2: %3").arg(n).arg(k).arg(report);
+        if (w.Queue.Count() > engine::kQueueCap + Choose(n, k))
+            return QStringLiteral("%1 nodes queued after a search").arg(w.Queue.Count());
+    }
+    return {};
+}
+
+void RandomPlayTest::randomActions()
+{
+    const quint32 seed = EnvNumber("FLIPSY_RANDOM_SEED", kDefaultSeed);
+    const int actions = static_cast<int>(EnvNumber("FLIPSY_RANDOM_ACTIONS", kDefaultActions));
+    rng.seed(seed);
+    boxRng.seed(seed ^ 0x9E3779B9u);
+
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, this, &RandomPlayTest::closeBoxes);
+    closer.start();
+    UrlCatcher urls;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+    const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+
+    QStringList log;  // the most recent actions, for the failure message
+    int lastSearch = -kActionsPerSearch;
+    int letterClicks = 0, moves = 0, congratulations = 0, searchCount = 0, resetCount = 0;
+    QElapsedTimer clock;
+    clock.start();
+
+    for (int i = 0; i < actions; ++i) {
+        clickedLetters.clear();
+        boxes.clear();
+        coinCountChanges = flipRuleChanges = resets = searches = 0;
+        const Board before = readBoard();
+        const bool searchAllowed = i - lastSearch >= kActionsPerSearch;
+
+        QString done;
+        const int pick = below(100);
+        if (pick < 45)
+            done = clickLetter(false);
+        else if (pick < 49)
+            done = clickLetter(true);
+        else if (pick < 53)
+            done = clickTemplate();
+        else if (pick < 60)
+            done = clickSpinButton();
+        else if (pick < 70)
+            done = pressKey(searchAllowed);
+        else if (pick < 78)
+            done = typeJunk();
+        else if (pick < 82)
+            done = pasteJunk();
+        else if (pick < 88)
+            done = clickElsewhere();
+        else if (pick < 92)
+            done = chooseRadio();
+        else if (pick < 97 || !searchAllowed)
+            done = clickButton(window->ResetBtn);
+        else
+            done = clickButton(window->SearchBtn);
+        // A desktop hands the activation back to the window when a box closes; offscreen, nothing
+        // does, and an inactive window would see no focus moves and bound no entry.
+        if (QApplication::activeWindow() != window.get()) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        log.append(QStringLiteral("%1: %2").arg(i).arg(done));
+        if (log.size() > 12)
+            log.removeFirst();
+        const auto where = [&] {
+            return QStringLiteral("seed %1 (set FLIPSY_RANDOM_SEED=%1 to repeat), after action %2.\n"
+                                  "Last actions:\n  %3\n")
+                .arg(seed).arg(i).arg(log.join(QStringLiteral("\n  ")));
+        };
+
+        // Play by hand, predicted from the row before the action and the letters that were clicked.
+        Board expected = before;
+        QStringList expectedBoxes;
+        const int shown = std::min(window->NbrCoins, static_cast<int>(TForm1::kCoinSlots));
+        for (int slot : clickedLetters) {
+            QVERIFY2(slot < 0 || !window->CoinLabels[slot]->isHidden(),
+                     qPrintable(where() + QStringLiteral("a hidden letter took a click")));
+            if (slot >= 0)
+                expected.red[slot] = !expected.red[slot];
+            int selected = 0;
+            for (int s = 0; s < shown; ++s)
+                selected += expected.red[s] ? 1 : 0;
+            if (selected != window->NbrReverse)
+                continue;
+            ++expected.moves;
+            ++moves;
+            int tails = 0;
+            for (int s = 0; s < shown; ++s) {
+                if (expected.red[s]) {
+                    expected.red[s] = false;
+                    expected.tails[s] = !expected.tails[s];
+                }
+                tails += expected.tails[s] ? 1 : 0;
+            }
+            if (tails == window->NbrCoins)
+                expectedBoxes << QStringLiteral("Congratulations, you solved it in %1 moves!")
+                                     .arg(expected.moves);
+        }
+        letterClicks += static_cast<int>(clickedLetters.size());
+
+        QStringList seenBoxes;
+        for (const SeenBox& box : boxes) {
+            QVERIFY2(box.icon == QMessageBox::NoIcon,
+                     qPrintable(where() + QStringLiteral("an error escaped: ") + box.text));
+            seenBoxes << box.text;
+        }
+        QVERIFY2(seenBoxes == expectedBoxes,
+                 qPrintable(where() + QStringLiteral("boxes [%1], expected [%2]")
+                                          .arg(seenBoxes.join(u'|'), expectedBoxes.join(u'|'))));
+        congratulations += static_cast<int>(seenBoxes.size());
+
+        flipRuleEverChanged = flipRuleEverChanged || flipRuleChanges > 0;
+        const bool searched = searches > 0;
+        const bool reset = coinCountChanges > 0 || resets > 0 || searched;
+        QVERIFY2(clickedLetters.empty() || !reset,
+                 qPrintable(where() + QStringLiteral("one action both played and reset")));
+        const QString problem = invariantProblem(expected, reset, searched);
+        QVERIFY2(problem.isEmpty(), qPrintable(where() + problem));
+
+        if (searched) {
+            lastSearch = i;
+            ++searchCount;
+        }
+        resetCount += reset ? 1 : 0;
+    }
+
+    for (const QUrl& url : urls.opened)
+        QCOMPARE(url, QUrl(QString::fromLatin1(kCreditUrl)));
+    qInfo("seed %u: %d actions in %lld ms; %d letter clicks, %d moves, %d congratulations, "
+          "%d resets of which %d searches",
+          seed, actions, static_cast<long long>(clock.elapsed()), letterClicks, moves,
+          congratulations, resetCount, searchCount);
+}
+
+int main(int argc, char** argv)
+{
+    FlipsyApplication application(argc, argv);
+    RandomPlayTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "random_play_test.moc"
