@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ pkg-config clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   desktop-file-utils appstream dpkg-dev file

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <functional>
@@ -21,22 +24,8 @@
 #include <vector>
 
 // Qt hands accessibility events on only while an assistive technology is connected, which never
-// happens on the offscreen platform. Qt's own accessibility tests switch delivery on through the
-// platform's accessibility object, which has no public header; these declarations name just the
-// two members used. The platform's accessibility object does not depend on the integration.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
-
+// happens on the offscreen platform; the test switches delivery on through the platform's
+// accessibility object, as Qt's own accessibility tests do.
 namespace {
 
 struct NameEvent {
