@@ -51,7 +51,7 @@ std::string PathText(const MovePath& path, int32_t n)
             if (static_cast<int32_t>(static_cast<uint32_t>(move) & probe) > 0)
                 moveText += std::to_string(i + 1) + ",";
         }
-        // The comma after the last coin closes the move; a move of no coins leaves "(" alone.
+        // The comma after the last coin becomes the closing parenthesis.
         moveText.back() = ')';
         text += moveText;
         text += ',';
