@@ -21,9 +21,7 @@ MovePath::MovePath(const MovePath& prefix, int32_t move)
 
 MovePath::MovePath(const MovePath& other) : MovePath()
 {
-    reserve(other.size_);
-    std::copy(other.begin(), other.end(), data());
-    size_ = other.size_;
+    *this = other;
 }
 
 MovePath::MovePath(MovePath&& other) noexcept : MovePath()
