@@ -42,9 +42,13 @@ int32_t CountBits(int32_t value, int32_t n)
 
 int32_t Factorial(int32_t n)
 {
+    // From 34! on the product holds 2^32 as a factor, so its low 32 bits are all 0.
+    constexpr int32_t kFirstZeroFactorial = 34;
+    if (n >= kFirstZeroFactorial)
+        return 0;
     uint32_t product = 1;
-    for (int32_t i = 2; i <= n; ++i)
-        product *= static_cast<uint32_t>(i);
+    for (uint32_t i = 2; static_cast<int32_t>(i) <= n; ++i)
+        product *= i;
     return static_cast<int32_t>(product);
 }
 
@@ -55,10 +59,9 @@ int32_t GoalMask(int32_t n)
 
 std::vector<int32_t> MakeMoveList(int32_t n, int32_t k)
 {
-    if (n > kMaxMaskCoins)
-        throw std::invalid_argument("MakeMoveList: " + std::to_string(n) +
-                                    " coins do not fit a 32-bit mask (at most " +
-                                    std::to_string(kMaxMaskCoins) + ")");
+    if (n > kMaxSearchCoins)
+        throw std::invalid_argument("MakeMoveList: at most " + std::to_string(kMaxSearchCoins) +
+                                    " coins, not " + std::to_string(n));
     std::vector<int32_t> moves;
     moves.reserve(static_cast<size_t>(Binomial(n, k)));
     const int32_t limit = PowerOfTwo(n);

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Masks are 32-bit signed, so the widest row whose 2^n still fits is 30 coins.
-constexpr int32_t kMaxMaskCoins = 30;
+// The widest row the engine takes. The move list scans all 2^n masks, and the search's first
+// expansion alone queues n choose k nodes: C(30, 15) would be 155 million.
+constexpr int32_t kMaxSearchCoins = 20;
 
 // Set bits among the lowest n bits of value; bit 31 never counts, since the test is "greater than 0".
 int32_t CountBits(int32_t value, int32_t n);
@@ -20,7 +21,7 @@ int32_t Factorial(int32_t n);
 int32_t GoalMask(int32_t n);
 
 // Every mask below 2^n with exactly k bits set, in ascending numeric order.
-// Throws std::invalid_argument when n is above kMaxMaskCoins.
+// Throws std::invalid_argument when n is above kMaxSearchCoins.
 std::vector<int32_t> MakeMoveList(int32_t n, int32_t k);
 
 }  // namespace engine

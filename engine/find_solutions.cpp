@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kNoSolutionsLine = "No solutions found in the first 100,000 arrangements";
 
-void CheckArguments(int32_t n, int32_t k, int32_t stopRule, const NodeQueue& queue)
+void CheckArguments(int32_t n, int32_t k, int32_t stopRule, const NodeQueue& queue,
+                    const LineSink& sink)
 {
     // A k of 0 keeps one node queued for ever, and an unknown rule never stops a k of n.
     if (k < 1)
@@ -28,6 +29,8 @@ void CheckArguments(int32_t n, int32_t k, int32_t stopRule, const NodeQueue& que
     if (queue.Count() != 0)
         throw std::invalid_argument("FindSolutions: the node queue must start empty, it holds " +
                                     std::to_string(queue.Count()));
+    if (!sink)
+        throw std::invalid_argument("FindSolutions: no line sink to write the report to");
 }
 
 bool RuleIsMet(int32_t stopRule, int32_t solutionsFound)
@@ -51,8 +54,12 @@ std::string PathText(const MovePath& path, int32_t n)
             if (static_cast<int32_t>(static_cast<uint32_t>(move) & probe) > 0)
                 moveText += std::to_string(i + 1) + ",";
         }
-        // The comma after the last coin becomes the closing parenthesis.
-        moveText.back() = ')';
+        // The comma after the last coin becomes the closing parenthesis; a move with no coin
+        // below n (only a caller's own path has one) still gets both.
+        if (moveText.back() == ',')
+            moveText.back() = ')';
+        else
+            moveText += ')';
         text += moveText;
         text += ',';
     }
@@ -61,7 +68,7 @@ std::string PathText(const MovePath& path, int32_t n)
 
 void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const LineSink& sink)
 {
-    CheckArguments(n, k, stopRule, queue);
+    CheckArguments(n, k, stopRule, queue, sink);
 
     const int32_t goal = GoalMask(n);
     const std::vector<int32_t> moves = MakeMoveList(n, k);

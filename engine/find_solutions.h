@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/coin_masks.h"
 #include "engine/node_queue.h"
 
 #include <cstdint>
@@ -15,9 +16,6 @@ enum StopRule : int32_t { kShortestSolution = 0, kFirst10Solutions = 1, kFirst10
 
 // The search gives up once more than this many nodes wait in the queue after an expansion.
 constexpr int32_t kQueueCap = 100000;
-
-// The largest row the search takes: its first expansion alone queues n choose k nodes.
-constexpr int32_t kMaxSearchCoins = 20;
 
 // "(1,2,3),(2,4,5)," for the moves of path, coins numbered from 1.
 std::string PathText(const MovePath& path, int32_t n);

@@ -8,9 +8,10 @@ namespace numtheory {
 // Throws std::domain_error for a negative n.
 int64_t IntegerSquareRoot(int64_t n);
 
-// Moves an estimate of the square root of n (n >= 0) to the exact integer square root.
-// Any estimate is accepted; the work grows with its distance from the answer, so it is
-// meant for the few units of error that a floating-point square root leaves.
+// Moves an estimate of the square root of n to the exact integer square root. Any estimate is
+// accepted; one within a unit or two of the answer, as a floating-point root leaves, costs a few
+// multiplications, and any other at most a few dozen Newton steps.
+// Throws std::domain_error for a negative n.
 int64_t RefineSquareRoot(int64_t n, int64_t estimate);
 
 }  // namespace numtheory

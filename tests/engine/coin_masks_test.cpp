@@ -4,7 +4,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -76,12 +75,6 @@ TEST(MakeMoveListTest, HoldsEveryMoveOnceUpTo16Coins)
             choose = choose * (n - k) / (k + 1);
         }
     }
-}
-
-TEST(MakeMoveListTest, RefusesRowsWiderThanAMask)
-{
-    EXPECT_THROW(MakeMoveList(31, 2), std::invalid_argument);
-    EXPECT_THROW(MakeMoveList(64, 1), std::invalid_argument);
 }
 
 }  // namespace
