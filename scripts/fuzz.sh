@@ -10,7 +10,7 @@ search_runs=${1:-2000}
 build=build-fuzz
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFLIPSY_FUZZ=ON -DFLIPSY_BUILD_BENCH=OFF >/dev/null
+  -DFLIPSY_FUZZ=ON -DFLIPSY_WERROR="${FLIPSY_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target find_solutions_fuzz read_entry_value_fuzz
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}

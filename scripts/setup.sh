@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   desktop-file-utils appstream dpkg-dev file
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()

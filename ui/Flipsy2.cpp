@@ -2,6 +2,7 @@
 #include "maths/numtheory/numtheory_unit.h"
 #include "ui/U_Flipsy2.h"
 #include "ui/flipsy_application.h"
+#include "ui/flipsy_config.h"
 
 #include <QIcon>
 

@@ -114,8 +114,8 @@ TForm1::TForm1(QWidget* parent)
         label->move(ScaledRect(scale, left, top, 0, 0).topLeft());
         label->adjustSize();
     };
-    const auto makeLabel = [](const char* name, const char* text, QWidget* parent) {
-        auto* label = new QLabel(QString::fromUtf8(text), parent);
+    const auto makeLabel = [](const char* name, const char* text, QWidget* owner) {
+        auto* label = new QLabel(QString::fromUtf8(text), owner);
         label->setObjectName(QString::fromUtf8(name));
         return label;
     };

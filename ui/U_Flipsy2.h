@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/node_queue.h"
+#include "ui/flipsy_config.h"
 
 #include <QWidget>
 
@@ -17,9 +18,9 @@ class RadioGroup;
 class SpinEntry;
 
 // The page that the credit line names and opens.
-inline constexpr char kCreditUrl[] = "https://flipsy.example.org/";
+inline constexpr char kCreditUrl[] = FLIPSY_HOMEPAGE;
 // Encoded in UTF-8.
-inline constexpr char kCreditText[] = "\u00A9 2026 the Flipsy authors \u00B7 flipsy.example.org";
+inline constexpr char kCreditText[] = "\u00A9 2026 the Flipsy authors \u00B7 " FLIPSY_HOMEPAGE_HOST;
 
 // The text pane's content at start-up, 18 lines; trailing blanks and wording are the puzzle's own.
 inline constexpr char kHelpText[] =

@@ -10,7 +10,7 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
 {
     for (const QString& text : items) {
         auto* button = new QRadioButton(text, this);
-        items_.addButton(button, items_.buttons().size());
+        items_.addButton(button, static_cast<int>(items_.buttons().size()));
     }
     connect(&items_, &QButtonGroup::idToggled, this, &RadioGroup::passTabStopToChoice);
     passTabStopToChoice();
@@ -19,7 +19,7 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
 
 int RadioGroup::count() const
 {
-    return items_.buttons().size();
+    return static_cast<int>(items_.buttons().size());
 }
 
 QRadioButton* RadioGroup::item(int index) const

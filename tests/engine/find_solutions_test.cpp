@@ -124,6 +124,14 @@ void PrintTo(const SearchCase& c, std::ostream* os)
     *os << c.n << " coins, " << c.k << " per move, rule " << c.rule;
 }
 
+// "7_coins_5_per_move_rule_0".
+std::string CaseName(const ::testing::TestParamInfo<SearchCase>& info)
+{
+    const SearchCase& c = info.param;
+    return std::to_string(c.n) + "_coins_" + std::to_string(c.k) + "_per_move_rule_" +
+           std::to_string(c.rule);
+}
+
 class SearchReportTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(SearchReportTest, ReportsAndLeavesQueued)
@@ -184,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, "(1,2,3,4,5),(1,2,3,4,6),(1,2,3,5,6),(1,2,4,5,6),(1,3,4,5,6),(2,3,4,5,6),"}},
                    9331},
         SearchCase{8, 2, 0, {4}, {{0, "(1,2),(3,4),(5,6),(7,8),"}}, 26137},
-        SearchCase{10, 5, 0, {2}, {{0, "(1,2,3,4,5),(6,7,8,9,10),"}}, 503}));
+        SearchCase{10, 5, 0, {2}, {{0, "(1,2,3,4,5),(6,7,8,9,10),"}}, 503}),
+    CaseName);
 
 // The least number of moves for n coins and k per move, worked out without searching: m moves
 // make m*k flips, of the same parity as n, that must reach every coin; with m even, every coin

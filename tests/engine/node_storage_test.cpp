@@ -64,7 +64,8 @@ TEST_P(MovePathTest, KeepsItsMovesThroughCopiesAndMoves)
 
 INSTANTIATE_TEST_SUITE_P(Lengths, MovePathTest,
                          ::testing::Values(0, 1, MovePath::kInlineMoves - 1, MovePath::kInlineMoves,
-                                           MovePath::kInlineMoves + 1, 3 * MovePath::kInlineMoves));
+                                           MovePath::kInlineMoves + 1, 3 * MovePath::kInlineMoves),
+                         ::testing::PrintToStringParamName());
 
 TEST(NodePoolTest, HandsOutDistinctBlocksAndStartsOverWhenAllAreBack)
 {

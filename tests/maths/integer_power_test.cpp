@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -16,6 +17,16 @@ struct PowerCase {
 };
 
 class IntegerPowerTest : public ::testing::TestWithParam<PowerCase> {};
+
+// "2_to_63", "minus1_to_7".
+std::string CaseName(const ::testing::TestParamInfo<PowerCase>& info)
+{
+    const auto number = [](int64_t value) {
+        const std::string digits = std::to_string(value);
+        return value < 0 ? "minus" + digits.substr(1) : digits;
+    };
+    return number(info.param.base) + "_to_" + number(info.param.exponent);
+}
 
 TEST_P(IntegerPowerTest, WrapsModulo2To64)
 {
@@ -38,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the low 32 bits of the exponent count, read as signed.
         PowerCase{7, 2147483648LL, 1},
         PowerCase{7, 4294967299LL, 343},
-        PowerCase{3, 4294967296LL, 1}));
+        PowerCase{3, 4294967296LL, 1}),
+    CaseName);
 
 }  // namespace
