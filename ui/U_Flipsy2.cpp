@@ -38,8 +38,9 @@ constexpr QLatin1String kTails("T");
 
 double LayoutScale(const QWidget* widget)
 {
-    // Qt reports the density of the screen in device-independent pixels; scaling by it keeps the
-    // layout's proportions and gives the design's pixel counts on a 120 dpi screen.
+    // Qt scales by whole factors only (see FlipsyApplication::prepareScaling) and reports the
+    // density that is left in its logical dpi; scaling by that keeps the layout's proportions,
+    // and at 120 dpi, where Qt scales by 1, gives the design's pixel counts on the device.
     return widget->logicalDpiY() / kDesignDpi;
 }
 
@@ -79,10 +80,16 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// At the layout's font heights, running text here comes out some 3 % wider than the layout's
+// font set it, and the widest help line would wrap in the pane. Condensed by that much, texts
+// take the layout's widths. A single letter already does, and is not condensed.
+constexpr int kTextStretch = 97;
+
 QFont ArialFont(int points, bool bold, bool italic = false, bool underline = false)
 {
     QFont font(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal, italic);
     font.setUnderline(underline);
+    font.setStretch(kTextStretch);
     return font;
 }
 
@@ -152,9 +159,14 @@ TForm1::TForm1(QWidget* parent)
 
     Proto = new ClickLabel(Panel1);
     Proto->setObjectName(QStringLiteral("Proto"));
-    Proto->setFont(ArialFont(14, true));
+    // The coin row is spaced by the template's width, so it keeps the layout's size rather than
+    // the one that this font gives its letter.
+    Proto->setAutoSize(false);
+    QFont protoFont = ArialFont(14, true);
+    protoFont.setStretch(QFont::Unstretched);
+    Proto->setFont(protoFont);
     Proto->setCaption(QStringLiteral("H"));
-    Proto->move(ScaledRect(scale, 504, 328, 0, 0).topLeft());
+    place(Proto, 504, 328, 17, 27);
     // It lies under coin 1 and would otherwise be read out as one more "H".
     Proto->setAccessibleName(QStringLiteral("Template letter, not a coin"));
 
@@ -282,16 +294,20 @@ void TForm1::SearchBtnClick()
 void TForm1::FormCreate()
 {
     const QRect proto = Proto->geometry();
-    const double step = proto.width() + kCoinGap * LayoutScale(this);
+    // Rounded once, so that the letters stand evenly whatever the density.
+    const int step = proto.width() + static_cast<int>(std::lround(kCoinGap * LayoutScale(this)));
     QFont letterFont = Panel1->font();
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
+    letterFont.setStretch(Proto->font().stretch());
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
         auto* letter = new ClickLabel(Panel1);
         letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
         letter->hide();
-        letter->move(proto.left() + static_cast<int>(std::lround(slot * step)), proto.top());
+        letter->move(proto.left() + slot * step, proto.top());
         letter->resize(proto.size());
+        // However the font sizes a letter, the first one covers the template from top to bottom.
+        letter->setMinimumHeight(proto.height());
         letter->setFont(letterFont);
         letter->setCaption(Proto->caption());
         letter->setFontColor(Qt::black);

@@ -45,14 +45,14 @@ echo "window $window on $DISPLAY"
 
 near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 
-# The client area at 120 dpi, where Qt's rounding to device pixels may take or give one, centred
-# on the 1280x1024 screen (there is no window manager, so no frame).
+# The client area at 120 dpi, exactly the layout's, centred on the 1280x1024 screen (there is no
+# window manager, so no frame).
 read -r left top width height < <(xwininfo -id "$window" | awk '
   /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
   /^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print x, y, w, h}')
 echo "client area ${width}x${height} at $left,$top"
-near "$width" 888 || fail "width $width, expected 888"
-near "$height" 643 || fail "height $height, expected 643"
+[ "$width" -eq 888 ] || fail "width $width, expected 888"
+[ "$height" -eq 643 ] || fail "height $height, expected 643"
 near "$left" $(((1280 - width) / 2)) && near "$top" $(((1024 - height) / 2)) \
   || fail "window at $left,$top is not centred"
 
@@ -84,8 +84,8 @@ click_at() {  # client coordinates in layout pixels, which are device pixels at 
 click_at 682 578  # "Search for solutions", in the middle of the button
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "flipsy2 ended during the search"
-# A letter is the template's width, about 17 pixels, and stands 10 pixels from the next one.
-coin_x() { echo $((504 + ($1 - 1) * 55 / 2 + 8)); }
+# A letter is the template's width, 17 pixels, and stands 10 pixels from the next one.
+coin_x() { echo $((504 + ($1 - 1) * 27 + 8)); }
 for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
   click_at "$(coin_x "$coin")" 341
 done
