@@ -17,7 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +102,85 @@ QRect ScaledRect(double scale, int left, int top, int width, int height)
     return QRect(QPoint(edge(left), edge(top)),
                  QPoint(edge(left + width) - 1, edge(top + height) - 1));
 }
+
+// The frame that a top-level window is expected to get: its own once the window manager has given
+// it one, else that of another window of the program, as the window manager frames them alike.
+QMargins ExpectedFrame(const QWidget* window)
+{
+    if (const QWindow* handle = window->windowHandle(); handle != nullptr &&
+                                                        !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
+        if (other->isVisible() && !other->frameMargins().isNull())
+            return other->frameMargins();
+    }
+    return QMargins();
+}
+
+// Keeps a top-level window's frame, not only its client area, in the middle of the primary screen
+// when it is first shown. A window manager adds the frame only once the window is on the screen,
+// so the window is placed with the frame it is expected to get, and placed again, once, when its
+// own frame is known. Later moves are the user's.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget* window)
+        : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void centre(const QMargins& frame)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint frameTopLeft = CentredTopLeft(window_->size().grownBy(frame), screen);
+        // The client area is placed, and the window manager puts the frame around it there.
+        window_->setGeometry(
+            QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The frame comes with the window manager's move of the window into it, or at the latest
+        // with the activation that follows.
+        const bool mayBeFramed = event->type() == QEvent::Move ||
+                                 event->type() == QEvent::ActivationChange;
+        if (watched == window_ && !settled_ && mayBeFramed && window_->isVisible()) {
+            const QMargins frame = window_->windowHandle()->frameMargins();
+            if (!frame.isNull()) {
+                settled_ = true;
+                centre(frame);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    bool settled_ = false;
+};
+
+// The message box of play: centred on the screen, not on the window that opens it.
+class ScreenCentredBox : public QMessageBox {
+public:
+    ScreenCentredBox(const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent),
+          centring_(new FrameCentring(this))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box takes its size from its text here, and is placed over its parent.
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            centring_->centre(ExpectedFrame(this));
+    }
+
+private:
+    FrameCentring* centring_;
+};
 
 }  // namespace
 
@@ -254,8 +335,8 @@ TForm1::TForm1(QWidget* parent)
     connect(Proto, &ClickLabel::clicked, this, &TForm1::ProtoClick);
     connect(NbrReverseEdt, &SpinEntry::changed, this, &TForm1::NbrReverseEdtChange);
 
-    // The frame is unknown until the window has been shown, so the client area is centred.
-    move(CentredTopLeft(size(), QGuiApplication::primaryScreen()->availableGeometry()));
+    // Centred with no frame for now, and with its own once the window manager has given it one.
+    (new FrameCentring(this))->centre(QMargins());
 
     FormCreate();
 }
@@ -382,9 +463,10 @@ void TForm1::ProtoClick()
             ++tails;
     }
     if (tails == NbrCoins) {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("Congratulations, you solved it in %1 moves!").arg(MoveCount),
-                        QMessageBox::Ok, this);
+        ScreenCentredBox box(QGuiApplication::applicationDisplayName(),
+                             QStringLiteral("Congratulations, you solved it in %1 moves!")
+                                 .arg(MoveCount),
+                             this);
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
     }

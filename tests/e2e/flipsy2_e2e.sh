@@ -8,42 +8,15 @@ app=$1
 close_window=$2
 screenshot=${3:-}
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x_session.sh"
+start_xvfb 1280x1024
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- flipsy2 output:" >&2; cat "$work/app.log" >&2; }
-  exit 1
-}
-
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report a display"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 "$app" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 "$app" >"$e2e_work/app.log" 2>&1 &
 app_pid=$!
+e2e_started $app_pid
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Flipsy V2\.0$' | head -n1) \
-  || fail "no window titled \"Flipsy V2.0\" appeared"
+window=$(wait_for_window '^Flipsy V2\.0$') || fail "no window titled \"Flipsy V2.0\" appeared"
 echo "window $window on $DISPLAY"
-
-near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 
 # The client area at 120 dpi, exactly the layout's, centred on the 1280x1024 screen (there is no
 # window manager, so no frame).
@@ -108,6 +81,5 @@ done
 kill -0 "$app_pid" 2>/dev/null && fail "flipsy2 still runs 10 s after its window was closed"
 status=0
 wait "$app_pid" || status=$?
-app_pid=""
 [ "$status" -eq 0 ] || fail "flipsy2 ended with exit code $status"
 echo "flipsy2 ended with exit code 0"

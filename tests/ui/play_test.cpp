@@ -28,6 +28,8 @@ struct Box {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QRect frame;  // on the screen
+    QSize client;
 };
 
 // Runs action and closes, with the given key, the message box it opens.
@@ -41,7 +43,7 @@ Box BoxDuring(const std::function<void()>& action, Qt::Key closeKey = Qt::Key_Es
         if (open == nullptr || box.shown)
             return;
         box = {true, open->text(), open->windowTitle(), open->icon(),
-               static_cast<int>(open->buttons().size())};
+               static_cast<int>(open->buttons().size()), open->frameGeometry(), open->size()};
         QTest::keyClick(open, closeKey);
     });
     poll.start();
@@ -209,12 +211,18 @@ void PlayTest::threeMoveGameEndsInTheBox()
     QCOMPARE(faces(), QStringLiteral("HHHHTTH"));
     clickAll({1, 2, 3, 4});
 
+    // Aside, where a box centred on the window would stand away from the screen's middle.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.topLeft());
     const Box box = BoxDuring([&] { click(7); });
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Congratulations, you solved it in 3 moves!"));
     QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, 1);
+    // In the middle of the screen, frame and all.
+    QVERIFY(box.frame.size() != box.client);
+    QCOMPARE(box.frame.topLeft(), CentredTopLeft(box.frame.size(), screen));
 
     // The box leaves the row as it is, and play goes on from there.
     QCOMPARE(faces(), QStringLiteral("TTTTTTT"));

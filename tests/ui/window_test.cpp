@@ -401,9 +401,10 @@ void WindowTest::centring()
     QFETCH(QPoint, topLeft);
     QCOMPARE(CentredTopLeft(QSize(710, 514), screen), topLeft);
 
-    // The window itself went where the rule puts it on the primary screen.
+    // The window itself went where the rule puts it on the primary screen, with its frame.
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(window->pos(), CentredTopLeft(window->size(), primary));
+    QVERIFY(window->frameGeometry().size() != window->size());
+    QCOMPARE(window->pos(), CentredTopLeft(window->frameGeometry().size(), primary));
 }
 
 void WindowTest::creditLine()
