@@ -60,7 +60,8 @@ bool IsRed(const ClickLabel* letter)
 }
 
 // What a screen reader says for a coin letter, from the letter's own caption and colour, which are
-// the board. Qt tells screen readers of every new name, so an unchanged one is not set again.
+// the board: its name, and its checked state for the selection. Qt tells screen readers of every
+// new name, so an unchanged one is not set again.
 void NameCoin(ClickLabel* letter, int32_t coin)
 {
     const QString name = QStringLiteral("Coin %1, %2, %3")
@@ -71,6 +72,7 @@ void NameCoin(ClickLabel* letter, int32_t coin)
                                                 : QStringLiteral("not selected"));
     if (name != letter->accessibleName())
         letter->setAccessibleName(name);
+    letter->setChecked(IsRed(letter));
 }
 
 // The hourglass for as long as it lives, whichever way the search ends.
@@ -221,7 +223,8 @@ TForm1::TForm1(QWidget* parent)
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setCaption(QString::fromUtf8(kCreditText));
-    // The line looks like a link but is a label to Qt, so its name says what a click does.
+    StaticText1->setAccessibleRole(QAccessible::Link);
+    // The name says what following the link does; the description is the line itself.
     StaticText1->setAccessibleName(QStringLiteral("Open the Flipsy web page, %1, in the browser")
                                        .arg(QUrl(QString::fromLatin1(kCreditUrl)).host()));
     StaticText1->setAccessibleDescription(QString::fromUtf8(kCreditText));
@@ -248,8 +251,9 @@ TForm1::TForm1(QWidget* parent)
     Proto->setFont(protoFont);
     Proto->setCaption(QStringLiteral("H"));
     place(Proto, 504, 328, 17, 27);
-    // It lies under coin 1 and would otherwise be read out as one more "H".
+    // It lies under coin 1; screen readers would otherwise find one more "H" there.
     Proto->setAccessibleName(QStringLiteral("Template letter, not a coin"));
+    Proto->setAccessibleHidden(true);
 
     Label3 = makeLabel("Label3", "Click letters to select coins to flip", Panel1);
     Label3->setFont(ArialFont(10, true));
@@ -389,6 +393,7 @@ void TForm1::FormCreate()
         letter->resize(proto.size());
         // However the font sizes a letter, the first one covers the template from top to bottom.
         letter->setMinimumHeight(proto.height());
+        letter->setCheckable(true);
         letter->setFont(letterFont);
         letter->setCaption(Proto->caption());
         letter->setFontColor(Qt::black);

@@ -8,6 +8,7 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
@@ -420,10 +421,20 @@ void WindowTest::creditLine()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QTest::mouseClick(credit, Qt::LeftButton, Qt::NoModifier, QPoint(credit->width() / 2, 5));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.opened, QList<QUrl>({QUrl(QStringLiteral("https://flipsy.example.org/"))}));
+    const QList<QUrl> site = {QUrl(QStringLiteral("https://flipsy.example.org/"))};
+    QCOMPARE(catcher.opened, site);
     // Opening takes nothing from the window.
     QVERIFY(HasFocus(window->Memo1));
+
+    // A screen reader follows the link with its press action, which opens the same site once
+    // the reader's call has returned.
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(credit);
+    QCOMPARE(link->role(), QAccessible::Link);
+    catcher.opened.clear();
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(catcher.opened.isEmpty());
+    QTRY_COMPARE(catcher.opened, site);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 QTEST_MAIN(WindowTest)
