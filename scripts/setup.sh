@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  openbox dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   g++-mingw-w64-x86-64-posix googletest wine64
 )

@@ -17,7 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +40,9 @@ constexpr QLatin1String kTails("T");
 
 double LayoutScale(const QWidget* widget)
 {
-    // Qt reports the density of the screen in device-independent pixels; scaling by it keeps the
-    // layout's proportions and gives the design's pixel counts on a 120 dpi screen.
+    // Qt scales by whole factors only (see FlipsyApplication::prepareScaling) and reports the
+    // density that is left in its logical dpi; scaling by that keeps the layout's proportions,
+    // and at 120 dpi, where Qt scales by 1, gives the design's pixel counts on the device.
     return widget->logicalDpiY() / kDesignDpi;
 }
 
@@ -57,7 +60,8 @@ bool IsRed(const ClickLabel* letter)
 }
 
 // What a screen reader says for a coin letter, from the letter's own caption and colour, which are
-// the board. Qt tells screen readers of every new name, so an unchanged one is not set again.
+// the board: its name, and its checked state for the selection. Qt tells screen readers of every
+// new name, so an unchanged one is not set again.
 void NameCoin(ClickLabel* letter, int32_t coin)
 {
     const QString name = QStringLiteral("Coin %1, %2, %3")
@@ -68,6 +72,7 @@ void NameCoin(ClickLabel* letter, int32_t coin)
                                                 : QStringLiteral("not selected"));
     if (name != letter->accessibleName())
         letter->setAccessibleName(name);
+    letter->setChecked(IsRed(letter));
 }
 
 // The hourglass for as long as it lives, whichever way the search ends.
@@ -79,10 +84,16 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// At the layout's font heights, running text here comes out some 3 % wider than the layout's
+// font set it, and the widest help line would wrap in the pane. Condensed by that much, texts
+// take the layout's widths. A single letter already does, and is not condensed.
+constexpr int kTextStretch = 97;
+
 QFont ArialFont(int points, bool bold, bool italic = false, bool underline = false)
 {
     QFont font(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal, italic);
     font.setUnderline(underline);
+    font.setStretch(kTextStretch);
     return font;
 }
 
@@ -93,6 +104,85 @@ QRect ScaledRect(double scale, int left, int top, int width, int height)
     return QRect(QPoint(edge(left), edge(top)),
                  QPoint(edge(left + width) - 1, edge(top + height) - 1));
 }
+
+// The frame that a top-level window is expected to get: its own once the window manager has given
+// it one, else that of another window of the program, as the window manager frames them alike.
+QMargins ExpectedFrame(const QWidget* window)
+{
+    if (const QWindow* handle = window->windowHandle(); handle != nullptr &&
+                                                        !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
+        if (other->isVisible() && !other->frameMargins().isNull())
+            return other->frameMargins();
+    }
+    return QMargins();
+}
+
+// Keeps a top-level window's frame, not only its client area, in the middle of the primary screen
+// when it is first shown. A window manager adds the frame only once the window is on the screen,
+// so the window is placed with the frame it is expected to get, and placed again, once, when its
+// own frame is known. Later moves are the user's.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget* window)
+        : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void centre(const QMargins& frame)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint frameTopLeft = CentredTopLeft(window_->size().grownBy(frame), screen);
+        // The client area is placed, and the window manager puts the frame around it there.
+        window_->setGeometry(
+            QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The frame comes with the window manager's move of the window into it, or at the latest
+        // with the activation that follows.
+        const bool mayBeFramed = event->type() == QEvent::Move ||
+                                 event->type() == QEvent::ActivationChange;
+        if (watched == window_ && !settled_ && mayBeFramed && window_->isVisible()) {
+            const QMargins frame = window_->windowHandle()->frameMargins();
+            if (!frame.isNull()) {
+                settled_ = true;
+                centre(frame);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    bool settled_ = false;
+};
+
+// The message box of play: centred on the screen, not on the window that opens it.
+class ScreenCentredBox : public QMessageBox {
+public:
+    ScreenCentredBox(const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent),
+          centring_(new FrameCentring(this))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box takes its size from its text here, and is placed over its parent.
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            centring_->centre(ExpectedFrame(this));
+    }
+
+private:
+    FrameCentring* centring_;
+};
 
 }  // namespace
 
@@ -133,7 +223,8 @@ TForm1::TForm1(QWidget* parent)
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setCaption(QString::fromUtf8(kCreditText));
-    // The line looks like a link but is a label to Qt, so its name says what a click does.
+    StaticText1->setAccessibleRole(QAccessible::Link);
+    // The name says what following the link does; the description is the line itself.
     StaticText1->setAccessibleName(QStringLiteral("Open the Flipsy web page, %1, in the browser")
                                        .arg(QUrl(QString::fromLatin1(kCreditUrl)).host()));
     StaticText1->setAccessibleDescription(QString::fromUtf8(kCreditText));
@@ -152,11 +243,17 @@ TForm1::TForm1(QWidget* parent)
 
     Proto = new ClickLabel(Panel1);
     Proto->setObjectName(QStringLiteral("Proto"));
-    Proto->setFont(ArialFont(14, true));
+    // The coin row is spaced by the template's width, so it keeps the layout's size rather than
+    // the one that this font gives its letter.
+    Proto->setAutoSize(false);
+    QFont protoFont = ArialFont(14, true);
+    protoFont.setStretch(QFont::Unstretched);
+    Proto->setFont(protoFont);
     Proto->setCaption(QStringLiteral("H"));
-    Proto->move(ScaledRect(scale, 504, 328, 0, 0).topLeft());
-    // It lies under coin 1 and would otherwise be read out as one more "H".
+    place(Proto, 504, 328, 17, 27);
+    // It lies under coin 1; screen readers would otherwise find one more "H" there.
     Proto->setAccessibleName(QStringLiteral("Template letter, not a coin"));
+    Proto->setAccessibleHidden(true);
 
     Label3 = makeLabel("Label3", "Click letters to select coins to flip", Panel1);
     Label3->setFont(ArialFont(10, true));
@@ -242,8 +339,8 @@ TForm1::TForm1(QWidget* parent)
     connect(Proto, &ClickLabel::clicked, this, &TForm1::ProtoClick);
     connect(NbrReverseEdt, &SpinEntry::changed, this, &TForm1::NbrReverseEdtChange);
 
-    // The frame is unknown until the window has been shown, so the client area is centred.
-    move(CentredTopLeft(size(), QGuiApplication::primaryScreen()->availableGeometry()));
+    // Centred with no frame for now, and with its own once the window manager has given it one.
+    (new FrameCentring(this))->centre(QMargins());
 
     FormCreate();
 }
@@ -282,16 +379,21 @@ void TForm1::SearchBtnClick()
 void TForm1::FormCreate()
 {
     const QRect proto = Proto->geometry();
-    const double step = proto.width() + kCoinGap * LayoutScale(this);
+    // Rounded once, so that the letters stand evenly whatever the density.
+    const int step = proto.width() + static_cast<int>(std::lround(kCoinGap * LayoutScale(this)));
     QFont letterFont = Panel1->font();
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
+    letterFont.setStretch(Proto->font().stretch());
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
         auto* letter = new ClickLabel(Panel1);
         letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
         letter->hide();
-        letter->move(proto.left() + static_cast<int>(std::lround(slot * step)), proto.top());
+        letter->move(proto.left() + slot * step, proto.top());
         letter->resize(proto.size());
+        // However the font sizes a letter, the first one covers the template from top to bottom.
+        letter->setMinimumHeight(proto.height());
+        letter->setCheckable(true);
         letter->setFont(letterFont);
         letter->setCaption(Proto->caption());
         letter->setFontColor(Qt::black);
@@ -366,9 +468,10 @@ void TForm1::ProtoClick()
             ++tails;
     }
     if (tails == NbrCoins) {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("Congratulations, you solved it in %1 moves!").arg(MoveCount),
-                        QMessageBox::Ok, this);
+        ScreenCentredBox box(QGuiApplication::applicationDisplayName(),
+                             QStringLiteral("Congratulations, you solved it in %1 moves!")
+                                 .arg(MoveCount),
+                             this);
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
     }

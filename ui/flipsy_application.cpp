@@ -4,9 +4,30 @@
 
 #include <exception>
 
-FlipsyApplication::FlipsyApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+namespace {
+
+// Runs before the base class is built, which is where Qt reads the scaling settings.
+int& Prepared(int& argc)
 {
+    FlipsyApplication::prepareScaling();
+    return argc;
+}
+
+}  // namespace
+
+FlipsyApplication::FlipsyApplication(int& argc, char** argv)
+    : QApplication(Prepared(argc), argv)
+{
+}
+
+void FlipsyApplication::prepareScaling()
+{
+    // Qt scales by whole factors only (1 up to 191 dpi, 2 from 192), and the window lays itself
+    // out at the density that is left, in device pixels. With Qt's own fractional factor (1.25
+    // at 120 dpi) every edge would be rounded twice, once by the window and once by Qt, and the
+    // coin row would step unevenly.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 bool FlipsyApplication::notify(QObject* receiver, QEvent* event)

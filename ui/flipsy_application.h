@@ -12,6 +12,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // How Qt is to scale the window for the screen. Qt reads it when the application object is
+    // created: the constructor sets it first, and whatever runs the window under an application
+    // object of its own calls this before creating that.
+    static void prepareScaling();
+
 private:
     static void showError(const QString& text);
 };

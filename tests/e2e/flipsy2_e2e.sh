@@ -8,51 +8,24 @@ app=$1
 close_window=$2
 screenshot=${3:-}
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x_session.sh"
+start_xvfb 1280x1024
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- flipsy2 output:" >&2; cat "$work/app.log" >&2; }
-  exit 1
-}
-
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report a display"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 "$app" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 "$app" >"$e2e_work/app.log" 2>&1 &
 app_pid=$!
+e2e_started $app_pid
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Flipsy V2\.0$' | head -n1) \
-  || fail "no window titled \"Flipsy V2.0\" appeared"
+window=$(wait_for_window '^Flipsy V2\.0$') || fail "no window titled \"Flipsy V2.0\" appeared"
 echo "window $window on $DISPLAY"
 
-near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
-
-# The client area at 120 dpi, where Qt's rounding to device pixels may take or give one, centred
-# on the 1280x1024 screen (there is no window manager, so no frame).
+# The client area at 120 dpi, exactly the layout's, centred on the 1280x1024 screen (there is no
+# window manager, so no frame).
 read -r left top width height < <(xwininfo -id "$window" | awk '
   /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
   /^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print x, y, w, h}')
 echo "client area ${width}x${height} at $left,$top"
-near "$width" 888 || fail "width $width, expected 888"
-near "$height" 643 || fail "height $height, expected 643"
+[ "$width" -eq 888 ] || fail "width $width, expected 888"
+[ "$height" -eq 643 ] || fail "height $height, expected 643"
 near "$left" $(((1280 - width) / 2)) && near "$top" $(((1024 - height) / 2)) \
   || fail "window at $left,$top is not centred"
 
@@ -84,8 +57,8 @@ click_at() {  # client coordinates in layout pixels, which are device pixels at 
 click_at 682 578  # "Search for solutions", in the middle of the button
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "flipsy2 ended during the search"
-# A letter is the template's width, about 17 pixels, and stands 10 pixels from the next one.
-coin_x() { echo $((504 + ($1 - 1) * 55 / 2 + 8)); }
+# A letter is the template's width, 17 pixels, and stands 10 pixels from the next one.
+coin_x() { echo $((504 + ($1 - 1) * 27 + 8)); }
 for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
   click_at "$(coin_x "$coin")" 341
 done
@@ -108,6 +81,5 @@ done
 kill -0 "$app_pid" 2>/dev/null && fail "flipsy2 still runs 10 s after its window was closed"
 status=0
 wait "$app_pid" || status=$?
-app_pid=""
 [ "$status" -eq 0 ] || fail "flipsy2 ended with exit code $status"
 echo "flipsy2 ended with exit code 0"

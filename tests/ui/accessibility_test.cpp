@@ -1,7 +1,9 @@
 // What a screen reader finds in the window: a name for every control, read through QAccessible
-// as an assistive technology reads it, and coin names that follow play, announced as they change.
+// as an assistive technology reads it, coin names and states that follow play, announced as they
+// change, and actions that play the game as clicks do.
 
 #include "ui/U_Flipsy2.h"
+#include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
@@ -9,10 +11,12 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -39,19 +43,54 @@ std::vector<NameEvent>& NameEvents()
     return events;
 }
 
-void RecordNameChange(QAccessibleEvent* event)
+struct CheckedEvent {
+    const QObject* object;
+    bool checked;  // as a screen reader asking back at once would read it
+};
+
+std::vector<CheckedEvent>& CheckedEvents()
 {
-    if (event->type() != QAccessible::NameChanged)
-        return;
+    static std::vector<CheckedEvent> events;
+    return events;
+}
+
+void RecordChange(QAccessibleEvent* event)
+{
     QAccessibleInterface* iface = event->accessibleInterface();
-    NameEvents().push_back({event->object(), iface != nullptr ? iface->text(QAccessible::Name)
-                                                              : QString()});
+    if (event->type() == QAccessible::NameChanged) {
+        NameEvents().push_back({event->object(), iface != nullptr ? iface->text(QAccessible::Name)
+                                                                  : QString()});
+    } else if (event->type() == QAccessible::StateChanged &&
+               static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+        CheckedEvents().push_back({event->object(), iface != nullptr && iface->state().checked});
+    }
+}
+
+QAccessibleInterface* InterfaceOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QStringList ActionsOf(QObject* object)
+{
+    return InterfaceOf(object)->actionInterface()->actionNames();
+}
+
+// As a screen reader presses: the action returns at once, and what it does follows.
+void Press(QObject* object)
+{
+    InterfaceOf(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 QString NameOf(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+bool IsSelected(const ClickLabel* letter)
+{
+    return letter->fontColor() == QColor(Qt::red);
 }
 
 QString ValueOf(QObject* object)
@@ -64,6 +103,9 @@ QString ValueOf(QObject* object)
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { FlipsyApplication::prepareScaling(); }
+
 private slots:
     void initTestCase();
     void init();
@@ -72,6 +114,9 @@ private slots:
     void controlNames();
     void noControlIsNameless();
     void coinNamesFollowPlay();
+    void rolesAndActions();
+    void pressActionsClick();
+    void playByActionsToTheAlert();
 
 private:
     void click(QWidget* target) const;  // through the window system, at the target's centre
@@ -82,7 +127,7 @@ private:
 
 void AccessibilityTest::initTestCase()
 {
-    QAccessible::installUpdateHandler(RecordNameChange);
+    QAccessible::installUpdateHandler(RecordChange);
     QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
     QVERIFY(QAccessible::isActive());
 }
@@ -94,6 +139,7 @@ void AccessibilityTest::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     NameEvents().clear();
+    CheckedEvents().clear();
 }
 
 void AccessibilityTest::cleanup()
@@ -101,6 +147,7 @@ void AccessibilityTest::cleanup()
     Form1 = nullptr;
     window.reset();
     NameEvents().clear();
+    CheckedEvents().clear();
 }
 
 void AccessibilityTest::click(QWidget* target) const
@@ -242,6 +289,118 @@ void AccessibilityTest::coinNamesFollowPlay()
                                     .arg(step.what).arg(slot + 1)
                                     .arg(NameOf(window->CoinLabels[slot]))));
     }
+}
+
+// What each letter and the credit line are to a screen reader, and what it can do with them.
+void AccessibilityTest::rolesAndActions()
+{
+    const QString press = QAccessibleActionInterface::pressAction();
+    const struct {
+        QObject* object;
+        QAccessible::Role role;
+        bool showing;
+        QStringList actions;
+    } cases[] = {
+        {window->CoinLabels[0], QAccessible::Button, true, {press}},
+        {window->CoinLabels[6], QAccessible::Button, true, {press}},
+        // Beyond the seven coins in play.
+        {window->CoinLabels[7], QAccessible::Button, false, {}},
+        {window->CoinLabels[9], QAccessible::Button, false, {}},
+        // On the screen, but under coin 1.
+        {window->Proto, QAccessible::Button, false, {}},
+        {window->StaticText1, QAccessible::Link, true, {press}},
+    };
+    for (const auto& c : cases) {
+        const QString name = c.object->objectName();
+        QAccessibleInterface* iface = InterfaceOf(c.object);
+        QVERIFY2(iface->role() == c.role, qPrintable(name));
+        QVERIFY2(iface->state().invisible == !c.showing, qPrintable(name));
+        QVERIFY2(ActionsOf(c.object) == c.actions,
+                 qPrintable(name + ": " + ActionsOf(c.object).join(", ")));
+    }
+    QVERIFY(window->Proto->isVisible());
+    // The selection is a checked state, for screen readers that say so rather than read names.
+    QVERIFY(InterfaceOf(window->CoinLabels[0])->state().checkable);
+    QVERIFY(!InterfaceOf(window->CoinLabels[0])->state().checked);
+}
+
+void AccessibilityTest::pressActionsClick()
+{
+    ClickLabel* coin3 = window->CoinLabels[2];
+    Press(coin3);
+    // Not inside the screen reader's call, which a modal box would otherwise hold up.
+    QVERIFY(coin3->fontColor() != QColor(Qt::red));
+    QTRY_COMPARE(coin3->fontColor(), QColor(Qt::red));
+    QVERIFY(InterfaceOf(coin3)->state().checked);
+    Press(coin3);
+    QTRY_COMPARE(coin3->fontColor(), QColor(Qt::black));
+    QVERIFY(!InterfaceOf(coin3)->state().checked);
+    QCOMPARE(CheckedEvents().size(), std::size_t{2});
+    QVERIFY(CheckedEvents()[0].object == coin3 && CheckedEvents()[0].checked);
+    QVERIFY(CheckedEvents()[1].object == coin3 && !CheckedEvents()[1].checked);
+
+    // What no click can reach takes no press either: a hidden coin and the covered template.
+    const QPalette hidden = window->CoinLabels[7]->palette();
+    const QPalette proto = window->Proto->palette();
+    Press(window->CoinLabels[7]);
+    Press(window->Proto);
+    QTest::qWait(20);
+    QCOMPARE(window->CoinLabels[7]->palette(), hidden);
+    QCOMPARE(window->Proto->palette(), proto);
+    // The credit link's press is checked beside its click, in the window test.
+}
+
+// The three-move game through the coins' actions, and the box that ends it answered through its
+// own: an alert with its text and an OK button.
+void AccessibilityTest::playByActionsToTheAlert()
+{
+    QString alertText;
+    QStringList childNames;
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || answered)
+            return;
+        QAccessibleInterface* iface = InterfaceOf(box);
+        if (iface->role() != QAccessible::AlertMessage)
+            return;
+        alertText = iface->text(QAccessible::Value);
+        QAccessibleInterface* ok = nullptr;
+        std::vector<QAccessibleInterface*> pending = {iface};
+        while (!pending.empty()) {
+            QAccessibleInterface* next = pending.back();
+            pending.pop_back();
+            childNames << next->text(QAccessible::Name);
+            if (next->role() == QAccessible::Button &&
+                next->text(QAccessible::Name) == QLatin1String("OK"))
+                ok = next;
+            for (int i = 0; i < next->childCount(); ++i)
+                pending.push_back(next->child(i));
+        }
+        if (ok != nullptr) {
+            answered = true;
+            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+    });
+    poll.start();
+
+    for (const int coin : {1, 2, 3, 4, 5, 1, 2, 3, 4, 6, 1, 2, 3, 4, 7}) {
+        const int moves = window->MoveCount;
+        Press(window->CoinLabels[coin - 1]);
+        QTRY_VERIFY(window->MoveCount > moves || IsSelected(window->CoinLabels[coin - 1]));
+    }
+    QTRY_VERIFY(answered);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(window->MoveCount, 3);
+    // The text is the alert's, and a label of it that a reader walks to.
+    const QString text = QStringLiteral("Congratulations, you solved it in 3 moves!");
+    QCOMPARE(alertText, text);
+    QVERIFY2(childNames.contains(text), qPrintable(childNames.join(" | ")));
+    for (int slot = 0; slot < 7; ++slot)
+        QCOMPARE(NameOf(window->CoinLabels[slot]),
+                 QStringLiteral("Coin %1, tails, not selected").arg(slot + 1));
 }
 
 QTEST_MAIN(AccessibilityTest)

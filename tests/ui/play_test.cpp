@@ -2,6 +2,7 @@
 // from the coin letters, as a player sees them.
 
 #include "ui/U_Flipsy2.h"
+#include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
@@ -15,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +28,8 @@ struct Box {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QRect frame;  // on the screen
+    QSize client;
 };
 
 // Runs action and closes, with the given key, the message box it opens.
@@ -41,7 +43,7 @@ Box BoxDuring(const std::function<void()>& action, Qt::Key closeKey = Qt::Key_Es
         if (open == nullptr || box.shown)
             return;
         box = {true, open->text(), open->windowTitle(), open->icon(),
-               static_cast<int>(open->buttons().size())};
+               static_cast<int>(open->buttons().size()), open->frameGeometry(), open->size()};
         QTest::keyClick(open, closeKey);
     });
     poll.start();
@@ -53,6 +55,9 @@ Box BoxDuring(const std::function<void()>& action, Qt::Key closeKey = Qt::Key_Es
 
 class PlayTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { FlipsyApplication::prepareScaling(); }
 
 private slots:
     void init();
@@ -172,19 +177,13 @@ void PlayTest::firstActivationShowsTheRow()
     QCOMPARE(window->Label4->text(), QStringLiteral("Flip will occur when 5 have been selected  "));
 
     // At 120 dpi (QT_FONT_DPI=120) a layout pixel is a device pixel: the letters stand one
-    // template width and 10 pixels apart, from the template's place at 504, 328. The template
-    // is 17 pixels wide in the layout; the font here makes it a little wider.
-    const qreal ratio = window->devicePixelRatioF();
-    const qreal protoWidth = window->Proto->width() * ratio;
-    QVERIFY2(std::abs(protoWidth - 17) <= 1, qPrintable(QString::number(protoWidth)));
-    for (int slot = 0; slot < 7; ++slot) {
-        const QPoint topLeft = window->CoinLabels[slot]->mapTo(window.get(), QPoint(0, 0));
-        const qreal expected = 504 + slot * (protoWidth + 10);
-        QVERIFY2(std::abs(topLeft.x() * ratio - expected) <= 1.5,
-                 qPrintable(QStringLiteral("slot %1 at %2, not %3")
-                                .arg(slot).arg(topLeft.x() * ratio).arg(expected)));
-        QVERIFY(std::abs(topLeft.y() * ratio - 328) <= 1.5);
-    }
+    // template width, 17, and 10 pixels apart, from the template's place at 504, 328, each the
+    // size of the template's "H".
+    QCOMPARE(window->devicePixelRatioF(), 1.0);
+    QCOMPARE(window->Proto->geometry(), QRect(504, 328, 17, 27));
+    const int lefts[TForm1::kCoinSlots] = {504, 531, 558, 585, 612, 639, 666, 693, 720, 747};
+    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+        QCOMPARE(window->CoinLabels[slot]->geometry(), QRect(lefts[slot], 328, 17, 27));
 }
 
 void PlayTest::laterActivationsKeepTheBoard()
@@ -212,12 +211,18 @@ void PlayTest::threeMoveGameEndsInTheBox()
     QCOMPARE(faces(), QStringLiteral("HHHHTTH"));
     clickAll({1, 2, 3, 4});
 
+    // Aside, where a box centred on the window would stand away from the screen's middle.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.topLeft());
     const Box box = BoxDuring([&] { click(7); });
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Congratulations, you solved it in 3 moves!"));
     QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, 1);
+    // In the middle of the screen, frame and all.
+    QVERIFY(box.frame.size() != box.client);
+    QCOMPARE(box.frame.topLeft(), CentredTopLeft(box.frame.size(), screen));
 
     // The box leaves the row as it is, and play goes on from there.
     QCOMPARE(faces(), QStringLiteral("TTTTTTT"));

@@ -1,11 +1,14 @@
 // The main window as laid out, measured at 120 dpi (QT_FONT_DPI=120), where the layout's pixel
 // counts hold on the device.
 
+#include "layout_geometry.h"
 #include "ui/U_Flipsy2.h"
+#include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
@@ -75,6 +78,9 @@ bool HasFocus(const QWidget* widget)
 class WindowTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { FlipsyApplication::prepareScaling(); }
+
 private slots:
     void initTestCase();
     void init();
@@ -94,17 +100,16 @@ private slots:
     void creditLine();
 
 private:
-    // Device pixels per layout pixel at the density the test runs at.
-    double dpr() const { return window->devicePixelRatioF(); }
-
     std::unique_ptr<TForm1> window;
 };
 
 void WindowTest::initTestCase()
 {
-    // Run with QT_FONT_DPI=120: Qt then reports 96 dpi at 1.25 device pixels per pixel.
+    // Run with QT_FONT_DPI=120. Qt scales by whole factors only, here by 1, so the window's pixels
+    // are the device's.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    QCOMPARE(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()), 120);
+    QCOMPARE(screen->logicalDotsPerInch(), 120.0);
+    QCOMPARE(screen->devicePixelRatio(), 1.0);
 }
 
 void WindowTest::init()
@@ -124,10 +129,11 @@ void WindowTest::cleanup()
 void WindowTest::layout_data()
 {
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("rect");           // layout pixels, relative to the parent
+    QTest::addColumn<QRect>("rect");           // relative to the parent
     QTest::addColumn<bool>("fitsText");        // the size is the text's, the table's is a guide
     QTest::addColumn<QString>("text");         // null: not a text of this table
     QTest::addColumn<QString>("font");         // Arial, points and styles
+    QTest::addColumn<int>("fontPixels");       // the font's height in pixels
     QTest::addColumn<QColor>("foreground");    // invalid: the system's colour
     QTest::addColumn<QPoint>("probe");         // a point of plain background, relative
     QTest::addColumn<QColor>("background");    // invalid: not probed
@@ -138,48 +144,35 @@ void WindowTest::layout_data()
     const QColor paleGreen(0xE7, 0xFA, 0xEC);
     const QPoint none;
     const QString noText;
+    const auto row = [](const char* name) -> QTestData& {
+        const LayoutRect& layout = LayoutRectOf(QLatin1String(name));
+        return QTest::newRow(name) << QString::fromLatin1(layout.parent) << layout.rect
+                                   << layout.fitsText;
+    };
 
-    QTest::newRow("Form1") << QString() << QRect(0, 0, 888, 643) << false << "Flipsy V2.0"
-                           << "10" << system << none << QColor();
-    QTest::newRow("StaticText1") << "Form1" << QRect(0, 620, 888, 23) << false << noText
-                                 << "10 bold underline" << blue << none << QColor();
-    QTest::newRow("Panel1") << "Form1" << QRect(0, 0, 888, 620) << false << noText << "10"
-                            << system << none << QColor();
-    QTest::newRow("Label1") << "Panel1" << QRect(512, 64, 182, 19) << true
-                            << "Number of coins(3 to 10)" << "10" << system << none << QColor();
-    QTest::newRow("Label2") << "Panel1" << QRect(512, 136, 354, 19) << true
-                            << "Number to reverse for each turn (2 to # of coins)" << "10"
-                            << system << none << QColor();
-    QTest::newRow("Proto") << "Panel1" << QRect(504, 328, 17, 27) << true << "H" << "14 bold"
-                           << system << none << QColor();
-    QTest::newRow("Label3") << "Panel1" << QRect(504, 256, 261, 19) << true
-                            << "Click letters to select coins to flip" << "10 bold" << system
-                            << none << QColor();
-    QTest::newRow("Label4") << "Panel1" << QRect(504, 276, 334, 19) << true
-                            << "Flip will occur when 5 have been selected  " << "10 bold"
-                            << system << none << QColor();
-    QTest::newRow("Label5") << "Panel1" << QRect(504, 296, 308, 19) << true
-                            << "Reclick a selected letter to unselect it.  " << "10 bold"
-                            << system << none << QColor();
-    QTest::newRow("Label6") << "Panel1" << QRect(504, 216, 240, 24) << true
-                            << "Change all Heads to Tails" << "12 bold italic underline" << system
-                            << none << QColor();
-    QTest::newRow("Memo1") << "Panel1" << QRect(24, 54, 449, 387) << false << noText << "10"
-                           << system << QPoint(4, 383) << paleYellow;
-    QTest::newRow("NbrCoinsEdt") << "Panel1" << QRect(512, 88, 57, 29) << false << "7" << "10"
-                                 << system << none << QColor();
-    QTest::newRow("NbrReverseEdt") << "Panel1" << QRect(512, 160, 57, 29) << false << "5"
-                                   << "10" << system << none << QColor();
-    QTest::newRow("ResetBtn") << "Panel1" << QRect(500, 371, 117, 29) << false << "Reset coins"
-                              << "10" << system << none << QColor();
-    QTest::newRow("GroupBox1") << "Panel1" << QRect(512, 424, 345, 185) << false
-                               << "Program search" << "10" << system << QPoint(310, 90)
-                               << paleGreen;
-    QTest::newRow("NbrSolutionsGrp") << "GroupBox1" << QRect(72, 24, 193, 105) << false
-                                     << "Solutions to show" << "10" << system << QPoint(184, 95)
-                                     << paleGreen;
-    QTest::newRow("SearchBtn") << "GroupBox1" << QRect(68, 140, 205, 29) << false
-                               << "Search for solutions" << "10" << system << none << QColor();
+    row("Form1") << "Flipsy V2.0" << "10" << 17 << system << none << QColor();
+    row("StaticText1") << noText << "10 bold underline" << 17 << blue << none << QColor();
+    row("Panel1") << noText << "10" << 17 << system << none << QColor();
+    row("Label1") << "Number of coins(3 to 10)" << "10" << 17 << system << none << QColor();
+    row("Label2") << "Number to reverse for each turn (2 to # of coins)" << "10" << 17 << system
+                  << none << QColor();
+    row("Proto") << "H" << "14 bold" << 23 << system << none << QColor();
+    row("Label3") << "Click letters to select coins to flip" << "10 bold" << 17 << system << none
+                  << QColor();
+    row("Label4") << "Flip will occur when 5 have been selected  " << "10 bold" << 17 << system
+                  << none << QColor();
+    row("Label5") << "Reclick a selected letter to unselect it.  " << "10 bold" << 17 << system
+                  << none << QColor();
+    row("Label6") << "Change all Heads to Tails" << "12 bold italic underline" << 20 << system
+                  << none << QColor();
+    row("Memo1") << noText << "10" << 17 << system << QPoint(4, 383) << paleYellow;
+    row("NbrCoinsEdt") << "7" << "10" << 17 << system << none << QColor();
+    row("NbrReverseEdt") << "5" << "10" << 17 << system << none << QColor();
+    row("ResetBtn") << "Reset coins" << "10" << 17 << system << none << QColor();
+    row("GroupBox1") << "Program search" << "10" << 17 << system << QPoint(310, 90) << paleGreen;
+    row("NbrSolutionsGrp") << "Solutions to show" << "10" << 17 << system << QPoint(184, 95)
+                           << paleGreen;
+    row("SearchBtn") << "Search for solutions" << "10" << 17 << system << none << QColor();
 }
 
 void WindowTest::layout()
@@ -189,6 +182,7 @@ void WindowTest::layout()
     QFETCH(bool, fitsText);
     QFETCH(QString, text);
     QFETCH(QString, font);
+    QFETCH(int, fontPixels);
     QFETCH(QColor, foreground);
     QFETCH(QPoint, probe);
     QFETCH(QColor, background);
@@ -199,32 +193,26 @@ void WindowTest::layout()
     QVERIFY2(widget != nullptr, qPrintable(name));
     QCOMPARE(widget->isWindow() ? QString() : widget->parentWidget()->objectName(), parent);
 
-    // Edges in device pixels; rounding to the device's grid may move each by one.
+    // Exactly the layout's pixels.
     const QRect actual = widget->isWindow() ? QRect(QPoint(0, 0), widget->size())
                                             : widget->geometry();
-    const auto near = [this](int logical, int design, double tolerance) {
-        return std::abs(logical * dpr() - design) <= tolerance;
-    };
-    const QString where = QStringLiteral("%1: %2,%3 %4x%5 at dpr %6")
-                              .arg(name).arg(actual.x()).arg(actual.y()).arg(actual.width())
-                              .arg(actual.height()).arg(dpr());
-    QVERIFY2(near(actual.x(), rect.x(), 1) && near(actual.y(), rect.y(), 1), qPrintable(where));
     if (fitsText) {
+        QCOMPARE(actual.topLeft(), rect.topLeft());
         // The text's own extent, which Liberation Sans gives within a few per cent of the table.
         QCOMPARE(actual.size(), widget->sizeHint());
-        QVERIFY2(near(actual.width(), rect.width(), std::max(2.0, rect.width() * 0.03))
-                     && near(actual.height(), rect.height(), 2),
-                 qPrintable(where));
+        QVERIFY2(std::abs(actual.width() - rect.width()) <= std::max(2.0, rect.width() * 0.03) &&
+                     std::abs(actual.height() - rect.height()) <= 1,
+                 qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(actual.width())
+                                .arg(actual.height())));
     } else {
-        QVERIFY2(near(actual.x() + actual.width(), rect.x() + rect.width(), 1)
-                     && near(actual.y() + actual.height(), rect.y() + rect.height(), 1),
-                 qPrintable(where));
+        QCOMPARE(actual, rect);
     }
 
     if (!text.isNull())
         QCOMPARE(TextOf(widget), text);
     QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
     QCOMPARE(FontText(widget->font()), font);
+    QCOMPARE(widget->fontInfo().pixelSize(), fontPixels);
 
     const QPalette::ColorRole role = widget->foregroundRole();
     const QColor expectedForeground = foreground.isValid()
@@ -305,6 +293,9 @@ void WindowTest::helpPane()
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         shown.append(block.text());
     QCOMPARE(shown, lines);
+    // Each on a line of its own, as the layout's pane holds them.
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
 
     QVERIFY(memo->verticalScrollBar()->isVisible());
     QVERIFY(!memo->horizontalScrollBar()->isVisible());
@@ -411,9 +402,10 @@ void WindowTest::centring()
     QFETCH(QPoint, topLeft);
     QCOMPARE(CentredTopLeft(QSize(710, 514), screen), topLeft);
 
-    // The window itself went where the rule puts it on the primary screen.
+    // The window itself went where the rule puts it on the primary screen, with its frame.
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(window->pos(), CentredTopLeft(window->size(), primary));
+    QVERIFY(window->frameGeometry().size() != window->size());
+    QCOMPARE(window->pos(), CentredTopLeft(window->frameGeometry().size(), primary));
 }
 
 void WindowTest::creditLine()
@@ -429,10 +421,20 @@ void WindowTest::creditLine()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QTest::mouseClick(credit, Qt::LeftButton, Qt::NoModifier, QPoint(credit->width() / 2, 5));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.opened, QList<QUrl>({QUrl(QStringLiteral("https://flipsy.example.org/"))}));
+    const QList<QUrl> site = {QUrl(QStringLiteral("https://flipsy.example.org/"))};
+    QCOMPARE(catcher.opened, site);
     // Opening takes nothing from the window.
     QVERIFY(HasFocus(window->Memo1));
+
+    // A screen reader follows the link with its press action, which opens the same site once
+    // the reader's call has returned.
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(credit);
+    QCOMPARE(link->role(), QAccessible::Link);
+    catcher.opened.clear();
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(catcher.opened.isEmpty());
+    QTRY_COMPARE(catcher.opened, site);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 QTEST_MAIN(WindowTest)

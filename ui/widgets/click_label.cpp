@@ -1,18 +1,102 @@
 #include "ui/widgets/click_label.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPalette>
+
+namespace {
+
+// What screen readers are told of a click label. The built-in interface of a
+// label offers no action at all, so a reader could not click one.
+class AccessibleClickLabel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleClickLabel(ClickLabel *label)
+        : QAccessibleWidget(label, label->accessibleRole())
+    {
+    }
+
+    QAccessible::Role role() const override { return label()->accessibleRole(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = label()->caption();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (label()->isAccessibleHidden())
+            state.invisible = true;
+        state.checkable = label()->isCheckable();
+        state.checked = label()->isCheckable() && label()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (takesClicks())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // A click may open a modal box. Run inside the reader's call, it would
+        // hold that call until the box is closed, so it runs once the call is
+        // answered.
+        if (takesClicks())
+            QMetaObject::invokeMethod(label(), &ClickLabel::click, Qt::QueuedConnection);
+    }
+
+private:
+    ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
+
+    bool takesClicks() const
+    {
+        return !label()->isAccessibleHidden() && label()->isVisible() && label()->isEnabled();
+    }
+};
+
+QAccessibleInterface *accessibleClickLabel(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ClickLabel") && object->isWidgetType())
+        return new AccessibleClickLabel(static_cast<ClickLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
-    fitToText();
+    init();
 }
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    init();
+}
+
+void ClickLabel::init()
+{
+    // Before the first label can be asked for its interface.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleClickLabel);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     fitToText();
 }
 
@@ -48,6 +132,60 @@ void ClickLabel::setFontColor(const QColor &color)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color);
     setPalette(pal);
+}
+
+void ClickLabel::click()
+{
+    if (isVisible() && isEnabled())
+        emit clicked();
+}
+
+void ClickLabel::setAccessibleRole(QAccessible::Role role)
+{
+    m_accessibleRole = role;
+}
+
+QAccessible::Role ClickLabel::accessibleRole() const
+{
+    return m_accessibleRole;
+}
+
+void ClickLabel::setCheckable(bool on)
+{
+    m_checkable = on;
+}
+
+bool ClickLabel::isCheckable() const
+{
+    return m_checkable;
+}
+
+void ClickLabel::setChecked(bool on)
+{
+    if (on == m_checked)
+        return;
+    m_checked = on;
+    if (m_checkable) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool ClickLabel::isChecked() const
+{
+    return m_checked;
+}
+
+void ClickLabel::setAccessibleHidden(bool on)
+{
+    m_accessibleHidden = on;
+}
+
+bool ClickLabel::isAccessibleHidden() const
+{
+    return m_accessibleHidden;
 }
 
 void ClickLabel::changeEvent(QEvent *event)

@@ -1,6 +1,7 @@
 #ifndef FLIPSY_UI_WIDGETS_CLICK_LABEL_H
 #define FLIPSY_UI_WIDGETS_CLICK_LABEL_H
 
+#include <QAccessible>
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -9,6 +10,10 @@
 // over it. The second press of a double click counts as a double click only,
 // so a double click yields one click, not two. With auto size on (the
 // default) the label fits itself to its caption and font, keeping its top-left corner.
+//
+// Screen readers find it as a button by default, or as whatever role it is
+// given, with a press action that clicks it. One that only stands behind
+// another label can be kept from them altogether.
 class ClickLabel : public QLabel
 {
     Q_OBJECT
@@ -26,6 +31,22 @@ public:
     QColor fontColor() const;
     void setFontColor(const QColor &color);
 
+    // Reports a click, as the mouse does. A hidden or disabled label takes none.
+    void click();
+
+    void setAccessibleRole(QAccessible::Role role);
+    QAccessible::Role accessibleRole() const;
+
+    // A checkable label tells screen readers whether it is checked, and
+    // announces every change of it.
+    void setCheckable(bool on);
+    bool isCheckable() const;
+    void setChecked(bool on);
+    bool isChecked() const;
+
+    void setAccessibleHidden(bool on);
+    bool isAccessibleHidden() const;
+
 signals:
     void clicked();
 
@@ -36,10 +57,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void init();
     void fitToText();
 
     bool m_autoSize = true;
     bool m_pressed = false;
+    QAccessible::Role m_accessibleRole = QAccessible::Button;
+    bool m_checkable = false;
+    bool m_checked = false;
+    bool m_accessibleHidden = false;
 };
 
 #endif // FLIPSY_UI_WIDGETS_CLICK_LABEL_H
