@@ -1,9 +1,12 @@
 #include "ui/U_Flipsy2.h"
 
 #include "engine/find_solutions.h"
+#include "ui/error_box.h"
+#include "ui/placement.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/window_texts.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -16,10 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QUrl>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -105,92 +105,7 @@ QRect ScaledRect(double scale, int left, int top, int width, int height)
                  QPoint(edge(left + width) - 1, edge(top + height) - 1));
 }
 
-// The frame that a top-level window is expected to get: its own once the window manager has given
-// it one, else that of another window of the program, as the window manager frames them alike.
-QMargins ExpectedFrame(const QWidget* window)
-{
-    if (const QWindow* handle = window->windowHandle(); handle != nullptr &&
-                                                        !handle->frameMargins().isNull())
-        return handle->frameMargins();
-    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
-        if (other->isVisible() && !other->frameMargins().isNull())
-            return other->frameMargins();
-    }
-    return QMargins();
-}
-
-// Keeps a top-level window's frame, not only its client area, in the middle of the primary screen
-// when it is first shown. A window manager adds the frame only once the window is on the screen,
-// so the window is placed with the frame it is expected to get, and placed again, once, when its
-// own frame is known. Later moves are the user's.
-class FrameCentring : public QObject {
-public:
-    explicit FrameCentring(QWidget* window)
-        : QObject(window), window_(window)
-    {
-        window->installEventFilter(this);
-    }
-
-    void centre(const QMargins& frame)
-    {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint frameTopLeft = CentredTopLeft(window_->size().grownBy(frame), screen);
-        // The client area is placed, and the window manager puts the frame around it there.
-        window_->setGeometry(
-            QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The frame comes with the window manager's move of the window into it, or at the latest
-        // with the activation that follows.
-        const bool mayBeFramed = event->type() == QEvent::Move ||
-                                 event->type() == QEvent::ActivationChange;
-        if (watched == window_ && !settled_ && mayBeFramed && window_->isVisible()) {
-            const QMargins frame = window_->windowHandle()->frameMargins();
-            if (!frame.isNull()) {
-                settled_ = true;
-                centre(frame);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* window_;
-    bool settled_ = false;
-};
-
-// The message box of play: centred on the screen, not on the window that opens it.
-class ScreenCentredBox : public QMessageBox {
-public:
-    ScreenCentredBox(const QString& title, const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent),
-          centring_(new FrameCentring(this))
-    {
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        // The box takes its size from its text here, and is placed over its parent.
-        QMessageBox::showEvent(event);
-        if (!event->spontaneous())
-            centring_->centre(ExpectedFrame(this));
-    }
-
-private:
-    FrameCentring* centring_;
-};
-
 }  // namespace
-
-QPoint CentredTopLeft(const QSize& frame, const QRect& screen)
-{
-    return QPoint(screen.left() + std::max(0, (screen.width() - frame.width()) / 2),
-                  screen.top() + std::max(0, (screen.height() - frame.height()) / 2));
-}
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
@@ -439,36 +354,25 @@ void TForm1::ProtoClick()
     auto* clicked = qobject_cast<ClickLabel*>(sender());
     if (clicked == nullptr)
         return;
-    clicked->setFontColor(IsBlack(clicked) ? Qt::red : Qt::black);
     const auto coin = std::find(CoinLabels.cbegin(), CoinLabels.cend(), clicked);
-    if (coin != CoinLabels.cend())
-        NameCoin(clicked, static_cast<int32_t>(coin - CoinLabels.cbegin()) + 1);
-    clicked->parentWidget()->repaint();
+    const int32_t slot = coin != CoinLabels.cend()
+                             ? static_cast<int32_t>(coin - CoinLabels.cbegin())
+                             : engine::kNoSlot;
+    // The template is no coin: its colour toggles, and the click plays on with the row as it is.
+    if (slot == engine::kNoSlot)
+        clicked->setFontColor(IsBlack(clicked) ? Qt::red : Qt::black);
 
-    // Play looks at the ten slots only, whatever the coin count entry holds while it is typed in.
-    const int32_t shown = std::min(NbrCoins, kCoinSlots);
-    int32_t selected = 0;
-    for (int32_t slot = 0; slot < shown; ++slot) {
-        if (IsRed(CoinLabels[slot]))
-            ++selected;
-    }
-    if (selected != NbrReverse)
+    const engine::ClickResult click = engine::ClickCoin(ReadCoinRow(), slot, NbrCoins, NbrReverse);
+    // The new selection is on the screen before any coin turns over.
+    ShowCoinRow(click.selection);
+    clicked->parentWidget()->repaint();
+    if (!click.moved)
         return;
 
     ++MoveCount;
-    int32_t tails = 0;
-    for (int32_t slot = 0; slot < shown; ++slot) {
-        ClickLabel* letter = CoinLabels[slot];
-        if (IsRed(letter)) {
-            letter->setFontColor(Qt::black);
-            letter->setCaption(letter->caption() == kHeads ? kTails : kHeads);
-            NameCoin(letter, slot + 1);
-        }
-        if (letter->caption() == kTails)
-            ++tails;
-    }
-    if (tails == NbrCoins) {
-        ScreenCentredBox box(QGuiApplication::applicationDisplayName(),
+    ShowCoinRow(click.row);
+    if (click.solved) {
+        ScreenCentredBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                              QStringLiteral("Congratulations, you solved it in %1 moves!")
                                  .arg(MoveCount),
                              this);
@@ -477,9 +381,37 @@ void TForm1::ProtoClick()
     }
 }
 
+engine::CoinRow TForm1::ReadCoinRow() const
+{
+    engine::CoinRow row;
+    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+        const ClickLabel* letter = CoinLabels[slot];
+        if (letter->caption() == kTails)
+            row.tails |= 1u << slot;
+        if (IsRed(letter))
+            row.selected |= 1u << slot;
+    }
+    return row;
+}
+
+void TForm1::ShowCoinRow(const engine::CoinRow& row)
+{
+    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+        ClickLabel* letter = CoinLabels[slot];
+        const bool tails = (row.tails >> slot & 1u) != 0;
+        const bool selected = (row.selected >> slot & 1u) != 0;
+        if ((letter->caption() == kTails) != tails)
+            letter->setCaption(tails ? kTails : kHeads);
+        if (IsRed(letter) != selected)
+            letter->setFontColor(selected ? Qt::red : Qt::black);
+        NameCoin(letter, slot + 1);
+    }
+}
+
 void TForm1::NbrReverseEdtChange()
 {
     NbrReverse = NbrReverseEdt->value();
+    // The flip-rule line; its first wording, the layout's, differs from this one.
     Label4->setText(QStringLiteral("Coins will flip when %1 have been selected").arg(NbrReverse));
     Label4->adjustSize();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/coin_row.h"
 #include "engine/node_queue.h"
-#include "ui/flipsy_config.h"
 
 #include <QWidget>
 
@@ -17,35 +17,9 @@ class QPushButton;
 class RadioGroup;
 class SpinEntry;
 
-// The page that the credit line names and opens.
-inline constexpr char kCreditUrl[] = FLIPSY_HOMEPAGE;
-// Encoded in UTF-8.
-inline constexpr char kCreditText[] = "\u00A9 2026 the Flipsy authors \u00B7 " FLIPSY_HOMEPAGE_HOST;
-
-// The text pane's content at start-up, 18 lines; trailing blanks and wording are the puzzle's own.
-inline constexpr char kHelpText[] =
-    "The objective of this puzzle is to reverse a set of coins \n"
-    "showing all heads so that they show all tails.  For each \n"
-    "move, two or more coins must be reversed (from Heads \n"
-    "to Tails or Tails to Heads). The number of coins and the \n"
-    "number which must be reversed for each move are \n"
-    "specified at right.\n"
-    "\n"
-    "In this version, the coins are represented by a row of \"H\" \n"
-    "or \"T\" characters.  To solve the problem yourself, click \n"
-    "on the each coin to be flipped in the current turn. \n"
-    "Selected coins will display in red.  When the correct \n"
-    "number have been selelected, those coins will be \n"
-    "automatically be reversed.\n"
-    "\n"
-    "Click the \"Search\" button to start a program search for \n"
-    "solutions.  Not all combinations of coin counts and \n"
-    "number to be reversed per move are solvable.  The \n"
-    "program will try up to 100,000 moves before giving up.";
-
-// Where a window of the given frame size goes on the given screen area: in the middle, but never
-// above or left of the area, so that its caption and left edge stay reachable.
-QPoint CentredTopLeft(const QSize& frame, const QRect& screen);
+namespace support {
+class WindowFixture;
+}
 
 // The main window: help text on the left; counts, coin row, reset and search on the right;
 // the credit line along the bottom.
@@ -55,35 +29,28 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // Creation order is stacking order among siblings.
-    ClickLabel* StaticText1;
-    QFrame* Panel1;
-    QPlainTextEdit* Memo1;
-    QLabel* Label1;
-    QLabel* Label2;
+    // The controls, owned by the window through Qt's parents. The constructor creates them in
+    // stacking order, which is not this order.
+    ClickLabel* StaticText1;  // the credit line along the bottom; a click opens the web site
+    QFrame* Panel1;           // the panel above it, holding every other control
+    QPlainTextEdit* Memo1;    // the text pane: the help text, then each search's report
+    QLabel* Label1;           // caption of the coin count entry
+    QLabel* Label2;           // caption of the per-move entry
     SpinEntry* NbrCoinsEdt;
     SpinEntry* NbrReverseEdt;
     QPushButton* ResetBtn;
-    ClickLabel* Proto;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QGroupBox* GroupBox1;
+    ClickLabel* Proto;        // template of the coin letters, under the first of them
+    QLabel* Label3;           // instruction line: how to select
+    QLabel* Label4;           // the flip-rule line, rewritten whenever k changes
+    QLabel* Label5;           // instruction line: how to withdraw a selection
+    QLabel* Label6;           // the goal line
+    QGroupBox* GroupBox1;     // the "Program search" frame
     RadioGroup* NbrSolutionsGrp;
     QPushButton* SearchBtn;
 
-public slots:
-    void StaticText1Click();
-    void SearchBtnClick();
-    void FormCreate();
-    void ResetBtnClick();
-    void NbrCoinsEdtChange();
-    void ProtoClick();
-    void NbrReverseEdtChange();
-
-public:
-    static constexpr int32_t kCoinSlots = 10;
+    // The play state. The coin letters are the board: their captions are the faces, their colours
+    // the selection.
+    static constexpr int32_t kCoinSlots = engine::kCoinSlots;
 
     engine::NodeQueue Queue;
     int32_t NbrCoins = 0;
@@ -94,10 +61,27 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
 
+private slots:
+    void StaticText1Click();
+    void SearchBtnClick();
+    void ResetBtnClick();
+    void NbrCoinsEdtChange();
+    void ProtoClick();
+    void NbrReverseEdtChange();
+
 private:
+    // Makes the coin letters; the constructor runs it once the layout stands.
+    void FormCreate();
     void ResetCoinLabels();
+    engine::CoinRow ReadCoinRow() const;
+    void ShowCoinRow(const engine::CoinRow& row);
 
     bool activatedOnce_ = false;
+
+    // Tests reach the handlers through their fixture.
+    friend class support::WindowFixture;
 };
 
+// The one process-wide reference to the main window while it exists. The program's entry point
+// sets it; tests set it through their fixture only.
 extern TForm1* Form1;

@@ -1,6 +1,6 @@
 #include "ui/flipsy_application.h"
 
-#include <QMessageBox>
+#include "ui/error_box.h"
 
 #include <exception>
 
@@ -32,17 +32,14 @@ void FlipsyApplication::prepareScaling()
 
 bool FlipsyApplication::notify(QObject* receiver, QEvent* event)
 {
+    // The handlers catch their own errors; this is the last resort for one that nothing caught,
+    // which has already unwound through Qt's frames.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        showError(QString::fromLocal8Bit(error.what()));
+        ShowErrorBox(activeWindow(), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showError(tr("Unknown error"));
+        ShowErrorBox(activeWindow(), tr("Unknown error"));
     }
     return false;
-}
-
-void FlipsyApplication::showError(const QString& text)
-{
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
 }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-// The one place where an error that escapes an event handler ends up: it is shown in an error
-// box captioned with the application title, and the program goes on.
+// The application object. An error that escapes an event handler after all ends up in its
+// notify(): it is shown in the error box, and the program goes on.
 class FlipsyApplication : public QApplication {
     Q_OBJECT
 
@@ -16,7 +16,4 @@ public:
     // created: the constructor sets it first, and whatever runs the window under an application
     // object of its own calls this before creating that.
     static void prepareScaling();
-
-private:
-    static void showError(const QString& text);
 };

@@ -10,10 +10,9 @@ namespace {
 
 // What screen readers are told of a click label. The built-in interface of a
 // label offers no action at all, so a reader could not click one.
-class AccessibleClickLabel : public QAccessibleWidget
-{
+class AccessibleClickLabel : public QAccessibleWidget {
 public:
-    explicit AccessibleClickLabel(ClickLabel *label)
+    explicit AccessibleClickLabel(ClickLabel* label)
         : QAccessibleWidget(label, label->accessibleRole())
     {
     }
@@ -46,7 +45,7 @@ public:
         return names;
     }
 
-    void doAction(const QString &actionName) override
+    void doAction(const QString& actionName) override
     {
         if (actionName != pressAction()) {
             QAccessibleWidget::doAction(actionName);
@@ -60,7 +59,7 @@ public:
     }
 
 private:
-    ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
 
     bool takesClicks() const
     {
@@ -68,22 +67,22 @@ private:
     }
 };
 
-QAccessibleInterface *accessibleClickLabel(const QString &className, QObject *object)
+QAccessibleInterface* AccessibleClickLabelFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String("ClickLabel") && object->isWidgetType())
-        return new AccessibleClickLabel(static_cast<ClickLabel *>(object));
+        return new AccessibleClickLabel(static_cast<ClickLabel*>(object));
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-ClickLabel::ClickLabel(QWidget *parent)
+ClickLabel::ClickLabel(QWidget* parent)
     : QLabel(parent)
 {
     init();
 }
 
-ClickLabel::ClickLabel(const QString &text, QWidget *parent)
+ClickLabel::ClickLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
     init();
@@ -93,14 +92,14 @@ void ClickLabel::init()
 {
     // Before the first label can be asked for its interface.
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleClickLabel);
+        QAccessible::installFactory(AccessibleClickLabelFor);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
     fitToText();
 }
 
-void ClickLabel::setCaption(const QString &text)
+void ClickLabel::setCaption(const QString& text)
 {
     setText(text);
     fitToText();
@@ -113,13 +112,13 @@ QString ClickLabel::caption() const
 
 void ClickLabel::setAutoSize(bool on)
 {
-    m_autoSize = on;
+    autoSize_ = on;
     fitToText();
 }
 
 bool ClickLabel::autoSize() const
 {
-    return m_autoSize;
+    return autoSize_;
 }
 
 QColor ClickLabel::fontColor() const
@@ -127,7 +126,7 @@ QColor ClickLabel::fontColor() const
     return palette().color(QPalette::WindowText);
 }
 
-void ClickLabel::setFontColor(const QColor &color)
+void ClickLabel::setFontColor(const QColor& color)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color);
@@ -142,30 +141,30 @@ void ClickLabel::click()
 
 void ClickLabel::setAccessibleRole(QAccessible::Role role)
 {
-    m_accessibleRole = role;
+    accessibleRole_ = role;
 }
 
 QAccessible::Role ClickLabel::accessibleRole() const
 {
-    return m_accessibleRole;
+    return accessibleRole_;
 }
 
 void ClickLabel::setCheckable(bool on)
 {
-    m_checkable = on;
+    checkable_ = on;
 }
 
 bool ClickLabel::isCheckable() const
 {
-    return m_checkable;
+    return checkable_;
 }
 
 void ClickLabel::setChecked(bool on)
 {
-    if (on == m_checked)
+    if (on == checked_)
         return;
-    m_checked = on;
-    if (m_checkable) {
+    checked_ = on;
+    if (checkable_) {
         QAccessible::State changed;
         changed.checked = true;
         QAccessibleStateChangeEvent event(this, changed);
@@ -175,20 +174,20 @@ void ClickLabel::setChecked(bool on)
 
 bool ClickLabel::isChecked() const
 {
-    return m_checked;
+    return checked_;
 }
 
 void ClickLabel::setAccessibleHidden(bool on)
 {
-    m_accessibleHidden = on;
+    accessibleHidden_ = on;
 }
 
 bool ClickLabel::isAccessibleHidden() const
 {
-    return m_accessibleHidden;
+    return accessibleHidden_;
 }
 
-void ClickLabel::changeEvent(QEvent *event)
+void ClickLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     // A new font changes the text's extent as much as a new caption does.
@@ -196,43 +195,43 @@ void ClickLabel::changeEvent(QEvent *event)
         fitToText();
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent *event)
+void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QLabel::mousePressEvent(event);
         return;
     }
-    m_pressed = true;
+    pressed_ = true;
     event->accept();
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QLabel::mouseReleaseEvent(event);
         return;
     }
     // The release reaches us wherever the pointer is, since the press grabbed the mouse.
-    const bool isClick = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool isClick = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
     event->accept();
     if (isClick)
         emit clicked();
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // QWidget would treat this as another press, and its release as another click.
     if (event->button() != Qt::LeftButton) {
         QLabel::mouseDoubleClickEvent(event);
         return;
     }
-    m_pressed = false;
+    pressed_ = false;
     event->accept();
 }
 
 void ClickLabel::fitToText()
 {
-    if (m_autoSize)
+    if (autoSize_)
         resize(sizeHint());
 }

@@ -1,5 +1,4 @@
-#ifndef FLIPSY_UI_WIDGETS_CLICK_LABEL_H
-#define FLIPSY_UI_WIDGETS_CLICK_LABEL_H
+#pragma once
 
 #include <QAccessible>
 #include <QColor>
@@ -14,22 +13,21 @@
 // Screen readers find it as a button by default, or as whatever role it is
 // given, with a press action that clicks it. One that only stands behind
 // another label can be kept from them altogether.
-class ClickLabel : public QLabel
-{
+class ClickLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit ClickLabel(QWidget *parent = nullptr);
-    explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
+    explicit ClickLabel(QWidget* parent = nullptr);
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
-    void setCaption(const QString &text);
+    void setCaption(const QString& text);
     QString caption() const;
 
     void setAutoSize(bool on);
     bool autoSize() const;
 
     QColor fontColor() const;
-    void setFontColor(const QColor &color);
+    void setFontColor(const QColor& color);
 
     // Reports a click, as the mouse does. A hidden or disabled label takes none.
     void click();
@@ -51,21 +49,19 @@ signals:
     void clicked();
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void init();
     void fitToText();
 
-    bool m_autoSize = true;
-    bool m_pressed = false;
-    QAccessible::Role m_accessibleRole = QAccessible::Button;
-    bool m_checkable = false;
-    bool m_checked = false;
-    bool m_accessibleHidden = false;
+    bool autoSize_ = true;
+    bool pressed_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::Button;
+    bool checkable_ = false;
+    bool checked_ = false;
+    bool accessibleHidden_ = false;
 };
-
-#endif // FLIPSY_UI_WIDGETS_CLICK_LABEL_H

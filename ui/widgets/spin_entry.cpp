@@ -12,14 +12,14 @@
 
 namespace {
 
-bool isDigitOrSign(QChar c)
+bool IsDigitOrSign(QChar c)
 {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
 }
 
 // The same test QLineEdit applies before it inserts a key's text, so that
 // every key that would insert something passes through our filter.
-bool insertsText(const QKeyEvent &event)
+bool InsertsText(const QKeyEvent& event)
 {
     const QString text = event.text();
     if (text.isEmpty())
@@ -27,15 +27,15 @@ bool insertsText(const QKeyEvent &event)
     const QChar c = text.front();
     if (c.category() == QChar::Other_Format)
         return true;
-    if (event.modifiers() == Qt::ControlModifier
-            || event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+    if (event.modifiers() == Qt::ControlModifier ||
+        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
         return false;
     return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
 }
 
-} // namespace
+}  // namespace
 
-int32_t ReadEntryValue(const QString &text, int32_t minimum)
+int32_t ReadEntryValue(const QString& text, int32_t minimum)
 {
     qsizetype i = 0;
     bool negative = false;
@@ -47,22 +47,22 @@ int32_t ReadEntryValue(const QString &text, int32_t minimum)
         return minimum;
 
     // One past the largest magnitude, so that the int32 minimum still fits.
-    constexpr int64_t limit = int64_t(1) << 31;
+    constexpr int64_t kLimit = int64_t(1) << 31;
     int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c < u'0' || c > u'9')
             return minimum;
         magnitude = magnitude * 10 + (c.unicode() - u'0');
-        if (magnitude > limit)
+        if (magnitude > kLimit)
             return minimum;
     }
-    if (!negative && magnitude == limit)
+    if (!negative && magnitude == kLimit)
         return minimum;
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
-SpinEntry::SpinEntry(QWidget *parent)
+SpinEntry::SpinEntry(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     lineEdit()->setText(QStringLiteral("0"));
@@ -71,7 +71,7 @@ SpinEntry::SpinEntry(QWidget *parent)
 
 int32_t SpinEntry::value() const
 {
-    return ReadEntryValue(lineEdit()->text(), m_minimum);
+    return ReadEntryValue(lineEdit()->text(), minimum_);
 }
 
 void SpinEntry::setValue(int32_t value)
@@ -84,23 +84,23 @@ void SpinEntry::setValue(int32_t value)
 
 int32_t SpinEntry::minValue() const
 {
-    return m_minimum;
+    return minimum_;
 }
 
 void SpinEntry::setMinValue(int32_t minimum)
 {
-    m_minimum = minimum;
+    minimum_ = minimum;
     updateGeometry();
 }
 
 int32_t SpinEntry::maxValue() const
 {
-    return m_maximum;
+    return maximum_;
 }
 
 void SpinEntry::setMaxValue(int32_t maximum)
 {
-    m_maximum = maximum;
+    maximum_ = maximum;
     updateGeometry();
 }
 
@@ -110,12 +110,13 @@ void SpinEntry::stepBy(int steps)
     if (steps == 0)
         return;
     // Counts wrap on 32-bit overflow before they are bounded, like all the puzzle's arithmetic.
-    const auto sum = static_cast<int32_t>(static_cast<uint32_t>(value()) + static_cast<uint32_t>(steps));
+    const auto sum =
+        static_cast<int32_t>(static_cast<uint32_t>(value()) + static_cast<uint32_t>(steps));
     setValue(bounded(sum));
     selectAll();
 }
 
-QValidator::State SpinEntry::validate(QString &, int &) const
+QValidator::State SpinEntry::validate(QString&, int&) const
 {
     // Any text may stand, a paste included; the reading decides what it means.
     return QValidator::Acceptable;
@@ -126,9 +127,9 @@ QSize SpinEntry::sizeHint() const
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
     int width = 0;
-    for (int32_t bound : {m_minimum, m_maximum})
+    for (int32_t bound : {minimum_, maximum_})
         width = std::max(width, metrics.horizontalAdvance(QString::number(bound) + u' '));
-    width += 2; // room for the blinking cursor
+    width += 2;  // room for the blinking cursor
 
     QStyleOptionSpinBox option;
     initStyleOption(&option);
@@ -145,11 +146,11 @@ QAbstractSpinBox::StepEnabled SpinEntry::stepEnabled() const
     return StepUpEnabled | StepDownEnabled;
 }
 
-void SpinEntry::keyPressEvent(QKeyEvent *event)
+void SpinEntry::keyPressEvent(QKeyEvent* event)
 {
     // The base class would take Enter as the end of editing.
     const bool isEnter = event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return;
-    if (isEnter || (insertsText(*event) && !isEntryText(event->text()))) {
+    if (isEnter || (InsertsText(*event) && !isEntryText(event->text()))) {
         QApplication::beep();
         event->accept();
         return;
@@ -157,12 +158,12 @@ void SpinEntry::keyPressEvent(QKeyEvent *event)
     QAbstractSpinBox::keyPressEvent(event);
 }
 
-bool SpinEntry::event(QEvent *event)
+bool SpinEntry::event(QEvent* event)
 {
     // Text composed by an input method is typing too. The base class hands
     // such events straight to its line edit, so they are caught here.
     if (event->type() == QEvent::InputMethod) {
-        auto *inputEvent = static_cast<QInputMethodEvent *>(event);
+        auto* inputEvent = static_cast<QInputMethodEvent*>(event);
         const QString commit = inputEvent->commitString();
         if (!commit.isEmpty() && !isEntryText(commit)) {
             QApplication::beep();
@@ -175,7 +176,7 @@ bool SpinEntry::event(QEvent *event)
     return QAbstractSpinBox::event(event);
 }
 
-void SpinEntry::focusOutEvent(QFocusEvent *event)
+void SpinEntry::focusOutEvent(QFocusEvent* event)
 {
     // Another window taking over, or a context menu opening, is not a move to another control.
     const Qt::FocusReason reason = event->reason();
@@ -190,18 +191,18 @@ void SpinEntry::focusOutEvent(QFocusEvent *event)
 
 int32_t SpinEntry::bounded(int32_t value) const
 {
-    if (m_minimum == m_maximum)
+    if (minimum_ == maximum_)
         return value;
-    if (value < m_minimum)
-        return m_minimum;
-    if (value > m_maximum)
-        return m_maximum;
+    if (value < minimum_)
+        return minimum_;
+    if (value > maximum_)
+        return maximum_;
     return value;
 }
 
-bool SpinEntry::isEntryText(const QString &text) const
+bool SpinEntry::isEntryText(const QString& text) const
 {
     QString rest = text;
     rest.remove(locale().decimalPoint());
-    return std::all_of(rest.cbegin(), rest.cend(), isDigitOrSign);
+    return std::all_of(rest.cbegin(), rest.cend(), IsDigitOrSign);
 }

@@ -1,5 +1,4 @@
-#ifndef FLIPSY_UI_WIDGETS_SPIN_ENTRY_H
-#define FLIPSY_UI_WIDGETS_SPIN_ENTRY_H
+#pragma once
 
 #include <QAbstractSpinBox>
 #include <QString>
@@ -8,17 +7,16 @@
 
 // Reads the whole text as a decimal 32-bit integer with an optional sign;
 // any other text (empty, a lone sign, a fraction, out of range) reads as minimum.
-int32_t ReadEntryValue(const QString &text, int32_t minimum);
+int32_t ReadEntryValue(const QString& text, int32_t minimum);
 
 // A numeric entry whose text may hold anything the user pastes; its reading
 // is not bounded by the range. Only steps and leaving the entry for another
 // control apply the bounds, and equal bounds mean no bounds at all.
-class SpinEntry : public QAbstractSpinBox
-{
+class SpinEntry : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    explicit SpinEntry(QWidget *parent = nullptr);
+    explicit SpinEntry(QWidget* parent = nullptr);
 
     int32_t value() const;
     void setValue(int32_t value);
@@ -29,24 +27,22 @@ public:
     void setMaxValue(int32_t maximum);
 
     void stepBy(int steps) override;
-    QValidator::State validate(QString &input, int &pos) const override;
+    QValidator::State validate(QString& input, int& pos) const override;
     QSize sizeHint() const override;
-    bool event(QEvent *event) override;
+    bool event(QEvent* event) override;
 
 signals:
     void changed();
 
 protected:
     StepEnabled stepEnabled() const override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int32_t bounded(int32_t value) const;
-    bool isEntryText(const QString &text) const;
+    bool isEntryText(const QString& text) const;
 
-    int32_t m_minimum = 0;
-    int32_t m_maximum = 0;
+    int32_t minimum_ = 0;
+    int32_t maximum_ = 0;
 };
-
-#endif // FLIPSY_UI_WIDGETS_SPIN_ENTRY_H

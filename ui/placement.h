@@ -1,0 +1,50 @@
+#pragma once
+
+// Where the program's top-level windows go on the screen: frame and all, in the middle of the
+// primary screen.
+
+#include <QMargins>
+#include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QEvent;
+class QShowEvent;
+class QWidget;
+
+// Where a window of the given frame size goes on the given screen area: in the middle, but never
+// above or left of the area, so that its caption and left edge stay reachable.
+QPoint CentredTopLeft(const QSize& frame, const QRect& screen);
+
+// Keeps a top-level window's frame, not only its client area, in the middle of the primary screen
+// when it is first shown. A window manager adds the frame only once the window is on the screen,
+// so the window is placed with the frame it is expected to get, and placed again, once, when its
+// own frame is known. Later moves are the user's. The window owns it.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget* window);
+
+    void centre(const QMargins& frame);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    bool settled_ = false;
+};
+
+// A message box centred on the screen, not on the window that opens it.
+class ScreenCentredBox : public QMessageBox {
+public:
+    ScreenCentredBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                     QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    FrameCentring* centring_;
+};
