@@ -8,7 +8,7 @@ namespace bigint {
 
 BigIntegerUnit::BigIntegerUnit()
 {
-    SetDigitBase(StartUpDigitBase);
+    SetDigitBase(kStartUpDigitBase);
     SeedRandomFromClock();
 }
 

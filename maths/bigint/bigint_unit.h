@@ -6,7 +6,7 @@ namespace bigint {
 // start-up work, so that it is destroyed last.
 class BigIntegerUnit {
 public:
-    // Sets the digit base to StartUpDigitBase, which creates Scratch1 to Scratch16, and
+    // Sets the digit base to kStartUpDigitBase, which creates Scratch1 to Scratch16, and
     // seeds the random number generator from the clock.
     BigIntegerUnit();
     // Frees Scratch1 to Scratch16, Scratch1 first.

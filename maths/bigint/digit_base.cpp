@@ -15,10 +15,10 @@ void SetDigitBase(int32_t requested)
     DigitBase = 10;
     DigitWidth = 1;
     int32_t rest = requested;
-    if (rest > MaxDigitBase)
-        rest = MaxDigitBase;
-    else if (rest < MinDigitBase)
-        rest = MinDigitBase;
+    if (rest > kMaxDigitBase)
+        rest = kMaxDigitBase;
+    else if (rest < kMinDigitBase)
+        rest = kMinDigitBase;
     // Dropping remainders makes 11 * 10^(k-1) the point where the next power is chosen.
     while (rest > 10) {
         ++DigitWidth;
