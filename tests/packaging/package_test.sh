@@ -83,6 +83,11 @@ echo "$dynamic" | grep -Eq '\(FLAGS_1\) .*\bPIE\b' || fail "program is not a PIE
 echo "$dynamic" | grep -Eq '\((FLAGS\) .*\bBIND_NOW|FLAGS_1\) .*\bNOW)\b' ||
   fail "program is not linked with -z now"
 readelf -lW "$program" | grep -q GNU_RELRO || fail "program has no read-only relocations (-z relro)"
+# Qt's libraries bind to their own data; a copy of it in the program (say, a class's
+# staticMetaObject) is a second object that Qt never sees, and casts and signals then fail.
+if readelf -rW "$program" | grep -E 'R_X86_64_COPY .*@Qt_[0-9]' >&2; then
+  fail "program copies data out of Qt's libraries (copy relocations): build it with -fPIC"
+fi
 symbols=$(readelf --dyn-syms -W "$program")
 echo "$symbols" | grep -q ' __stack_chk_fail' || fail "program has no stack protector"
 
