@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
-  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
 )
 
 missing=()

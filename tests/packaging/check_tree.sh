@@ -10,6 +10,8 @@ shift 3
 expected=("$@")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 
 want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 got=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
@@ -58,15 +60,15 @@ for f in "${expected[@]}"; do
       svg=$root/$f
       file -b "$svg" | grep -q '^SVG Scalable Vector Graphics image' ||
         fail "$f is not an SVG: $(file -b "$svg")"
-      read -r w h < <(identify -format '%w %h\n' "$svg")
-      [ "$w" = "$h" ] || fail "$f is $w by $h, not square"
-      for px in 64 256; do
-        out=$(mktemp --suffix=.png)
-        convert -background none "$svg" -resize "${px}x$px" "$out"
-        dims=$(identify -format '%w %h %[opaque]' "$out")
-        rm -f "$out"
-        [ "${dims,,}" = "$px $px false" ] ||
-          fail "$f drawn at $px px gives '$dims', not a $px px image with a clear background"
+      # Drawn by librsvg, as the desktops draw their icons: square at its own size, and at the
+      # sizes asked for with the background left clear.
+      png=$tmp/icon.png
+      for px in "" 64 256; do
+        rsvg-convert ${px:+-w "$px" -h "$px"} -o "$png" "$svg" || fail "librsvg cannot draw $f"
+        read -r w h opaque < <(identify -format '%w %h %[opaque]\n' "$png")
+        [ "$w" = "$h" ] && { [ -z "$px" ] || [ "$w" = "$px" ]; } ||
+          fail "$f drawn at ${px:-its own size} is $w by $h"
+        [ "${opaque,,}" = false ] || fail "$f drawn at ${px:-its own size} has no clear background"
       done
       icons=$((icons + 1)) ;;
     */icons/*) fail "unexpected icon $f" ;;
