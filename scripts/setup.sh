@@ -9,7 +9,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   openbox dbus-x11 at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64
 )
 

@@ -1,4 +1,5 @@
 #include "engine/coin_masks.h"
+#include "tests/support/choose.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,9 @@ TEST(MakeMoveListTest, ListsMovesInAscendingMaskOrder)
 TEST(MakeMoveListTest, HoldsEveryMoveOnceUpTo16Coins)
 {
     for (int32_t n = 1; n <= 16; ++n) {
-        int64_t choose = 1;  // n choose k, built up along k
         for (int32_t k = 0; k <= n + 1; ++k) {
             const std::vector<int32_t> moves = MakeMoveList(n, k);
-            ASSERT_EQ(static_cast<int64_t>(moves.size()), k <= n ? choose : 0)
+            ASSERT_EQ(static_cast<int64_t>(moves.size()), support::Choose(n, k))
                 << "n = " << n << ", k = " << k;
             for (size_t i = 0; i < moves.size(); ++i) {
                 ASSERT_EQ(std::bitset<32>(static_cast<uint32_t>(moves[i])).count(),
@@ -72,7 +72,6 @@ TEST(MakeMoveListTest, HoldsEveryMoveOnceUpTo16Coins)
                     ASSERT_LT(moves[i - 1], moves[i]);
                 }
             }
-            choose = choose * (n - k) / (k + 1);
         }
     }
 }

@@ -1,12 +1,11 @@
 #include "engine/find_solutions.h"
+#include "tests/support/report_check.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@ namespace {
 
 using engine::FindSolutions;
 using engine::NodeQueue;
-
-const std::string kNoSolutions = "No solutions found in the first 100,000 arrangements";
 
 struct Solution {
     int length;
@@ -29,7 +26,8 @@ struct Report {
     int32_t left = 0;
 };
 
-// Runs a search and reads its lines back, failing on any line out of place.
+// Runs a search and reads its lines back, failing on any broken promise of the report or of
+// the queue it leaves.
 Report Search(int32_t n, int32_t k, int32_t rule)
 {
     NodeQueue queue;
@@ -38,54 +36,13 @@ Report Search(int32_t n, int32_t k, int32_t rule)
 
     Report report;
     report.left = queue.Count();
-    const std::regex found("Solution found in ([0-9]+) steps");
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::smatch m;
-        if (std::regex_match(lines[i], m, found)) {
-            EXPECT_LT(i + 1, lines.size()) << "a solution line without its coins";
-            const std::string prefix = "Coins to flip: ";
-            EXPECT_EQ(lines[i + 1].rfind(prefix, 0), 0u) << lines[i + 1];
-            report.solutions.push_back({std::stoi(m[1]), lines[i + 1].substr(prefix.size())});
-            ++i;
-        } else {
-            EXPECT_EQ(lines[i], kNoSolutions);
-            EXPECT_EQ(i + 1, lines.size()) << "the no-solutions line must come last";
-            report.noSolutionsLine = true;
-        }
-    }
+    support::Report read;
+    EXPECT_EQ(support::ReportProblem(lines, n, k, rule, report.left, read), "")
+        << n << " coins, " << k << " per move, rule " << rule;
+    for (const support::ReportedSolution& solution : read.solutions)
+        report.solutions.push_back({static_cast<int>(solution.moves.size()), solution.path});
+    report.noSolutionsLine = read.noSolutionsLine;
     return report;
-}
-
-// Reads a path text back into coin sets and checks, independently of the search, that each move
-// turns over k distinct coins in ascending order and that together they leave every coin tails.
-void ExpectSolves(const std::string& path, int32_t n, int32_t k, int expectedLength)
-{
-    const std::regex move("\\(([0-9]+(?:,[0-9]+)*)\\),");
-    std::vector<int> flips(n + 1, 0);
-    int moves = 0;
-    auto it = path.cbegin();
-    std::smatch m;
-    while (it != path.cend()) {
-        ASSERT_TRUE(std::regex_search(it, path.cend(), m, move,
-                                      std::regex_constants::match_continuous))
-            << "malformed path text: " << path;
-        std::stringstream coins(m[1]);
-        int previous = 0, count = 0;
-        for (std::string coin; std::getline(coins, coin, ',');) {
-            const int c = std::stoi(coin);
-            ASSERT_GT(c, previous) << path;
-            ASSERT_LE(c, n) << path;
-            ++flips[c];
-            previous = c;
-            ++count;
-        }
-        EXPECT_EQ(count, k) << path;
-        ++moves;
-        it = m[0].second;
-    }
-    EXPECT_EQ(moves, expectedLength) << path;
-    for (int c = 1; c <= n; ++c)
-        EXPECT_EQ(flips[c] % 2, 1) << "coin " << c << " does not end on tails in " << path;
 }
 
 std::vector<int> Repeat(int length, int times) { return std::vector<int>(times, length); }
@@ -140,10 +97,8 @@ TEST_P(SearchReportTest, ReportsAndLeavesQueued)
     const Report report = Search(c.n, c.k, c.rule);
 
     std::vector<int> lengths;
-    for (const Solution& s : report.solutions) {
+    for (const Solution& s : report.solutions)
         lengths.push_back(s.length);
-        ExpectSolves(s.path, c.n, c.k, s.length);
-    }
     EXPECT_EQ(lengths, c.lengths);
     EXPECT_EQ(report.noSolutionsLine, c.lengths.empty());
     for (const auto& [index, text] : c.paths) {

@@ -2,8 +2,10 @@
 // as an assistive technology reads it, coin names and states that follow play, announced as they
 // change, and actions that play the game as clicks do.
 
+#include "tests/support/box_watcher.h"
+#include "tests/support/clicks.h"
+#include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
-#include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
@@ -16,14 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -100,11 +100,8 @@ QString ValueOf(QObject* object)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public support::WindowTestObject {
     Q_OBJECT
-
-public:
-    static void initMain() { FlipsyApplication::prepareScaling(); }
 
 private slots:
     void initTestCase();
@@ -119,10 +116,9 @@ private slots:
     void playByActionsToTheAlert();
 
 private:
-    void click(QWidget* target) const;  // through the window system, at the target's centre
     QString expectedCoinName(int slot) const;
 
-    std::unique_ptr<TForm1> window;
+    support::WindowFixture window;
 };
 
 void AccessibilityTest::initTestCase()
@@ -134,26 +130,16 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::init()
 {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window.open());
     NameEvents().clear();
     CheckedEvents().clear();
 }
 
 void AccessibilityTest::cleanup()
 {
-    Form1 = nullptr;
-    window.reset();
+    window.close();
     NameEvents().clear();
     CheckedEvents().clear();
-}
-
-void AccessibilityTest::click(QWidget* target) const
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(window.get(), target->rect().center()));
 }
 
 // From the letter's caption and colour, which are what a sighted player reads.
@@ -234,7 +220,7 @@ void AccessibilityTest::noControlIsNameless()
 void AccessibilityTest::coinNamesFollowPlay()
 {
     // Two coins a move, typed in as a player does; the entry keeps the focus, as letters take none.
-    click(window->NbrReverseEdt);
+    support::ClickAt(window->NbrReverseEdt);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
     QTest::keyClick(window->windowHandle(), Qt::Key_End);
@@ -249,17 +235,17 @@ void AccessibilityTest::coinNamesFollowPlay()
         // Each announced change in order: the coin and what it reads at that moment.
         std::vector<std::pair<int, const char*>> announced;
     } steps[] = {
-        {"select coin 3", [&] { click(coin(3)); }, {{3, "heads, selected"}}},
-        {"withdraw coin 3", [&] { click(coin(3)); }, {{3, "heads, not selected"}}},
-        {"select coin 3 again", [&] { click(coin(3)); }, {{3, "heads, selected"}}},
+        {"select coin 3", [&] { support::ClickAt(coin(3)); }, {{3, "heads, selected"}}},
+        {"withdraw coin 3", [&] { support::ClickAt(coin(3)); }, {{3, "heads, not selected"}}},
+        {"select coin 3 again", [&] { support::ClickAt(coin(3)); }, {{3, "heads, selected"}}},
         {"coin 1 completes a move",
-         [&] { click(coin(1)); },
+         [&] { support::ClickAt(coin(1)); },
          {{1, "heads, selected"}, {1, "tails, not selected"}, {3, "tails, not selected"}}},
-        {"select a tail", [&] { click(coin(1)); }, {{1, "tails, selected"}}},
+        {"select a tail", [&] { support::ClickAt(coin(1)); }, {{1, "tails, selected"}}},
         {"reset: only the changed coins are announced",
-         [&] { click(window->ResetBtn); },
+         [&] { support::ClickAt(window->ResetBtn); },
          {{1, "heads, not selected"}, {3, "heads, not selected"}}},
-        {"a search on a fresh row announces nothing", [&] { click(window->SearchBtn); }, {}},
+        {"a search on a fresh row announces nothing", [&] { support::ClickAt(window->SearchBtn); }, {}},
     };
 
     for (const Step& step : steps) {
@@ -354,18 +340,13 @@ void AccessibilityTest::pressActionsClick()
 // own: an alert with its text and an OK button.
 void AccessibilityTest::playByActionsToTheAlert()
 {
+    QAccessible::Role role = QAccessible::NoRole;
     QString alertText;
     QStringList childNames;
     bool answered = false;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || answered)
-            return;
-        QAccessibleInterface* iface = InterfaceOf(box);
-        if (iface->role() != QAccessible::AlertMessage)
-            return;
+    const support::BoxWatcher boxes([&](QMessageBox& box) {
+        QAccessibleInterface* iface = InterfaceOf(&box);
+        role = iface->role();
         alertText = iface->text(QAccessible::Value);
         QAccessibleInterface* ok = nullptr;
         std::vector<QAccessibleInterface*> pending = {iface};
@@ -382,17 +363,22 @@ void AccessibilityTest::playByActionsToTheAlert()
         if (ok != nullptr) {
             answered = true;
             ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            // Closed all the same, so that the checks below report what is missing.
+            support::Answer(box, support::BoxAnswer::Escape);
         }
     });
-    poll.start();
 
     for (const int coin : {1, 2, 3, 4, 5, 1, 2, 3, 4, 6, 1, 2, 3, 4, 7}) {
         const int moves = window->MoveCount;
         Press(window->CoinLabels[coin - 1]);
         QTRY_VERIFY(window->MoveCount > moves || IsSelected(window->CoinLabels[coin - 1]));
     }
-    QTRY_VERIFY(answered);
+    QTRY_VERIFY(!boxes.seen().empty());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(boxes.seen().size(), std::size_t{1});
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QVERIFY(answered);
     QCOMPARE(window->MoveCount, 3);
     // The text is the alert's, and a label of it that a reader walks to.
     const QString text = QStringLiteral("Congratulations, you solved it in 3 moves!");

@@ -1,58 +1,18 @@
 // An error that escapes an event handler ends in an error box and the program goes on.
 
+#include "tests/support/box_watcher.h"
 #include "ui/flipsy_application.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(std::function<void()>)
-
-namespace {
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int count = 0;
-};
-
-// Polls for a shown message box, notes what it says and closes it.
-class BoxCloser : public QObject {
-public:
-    explicit BoxCloser(SeenBox& seen)
-        : seen_(seen)
-    {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, &BoxCloser::closeBoxes);
-        timer_.start();
-    }
-
-private:
-    void closeBoxes()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box == nullptr || !box->isVisible())
-                continue;
-            seen_.title = box->windowTitle();
-            seen_.text = box->text();
-            seen_.icon = box->icon();
-            ++seen_.count;
-            box->button(QMessageBox::Ok)->click();
-        }
-    }
-
-    SeenBox& seen_;
-    QTimer timer_;
-};
-
-}  // namespace
 
 class ErrorBoxTest : public QObject {
     Q_OBJECT
@@ -88,12 +48,13 @@ void ErrorBoxTest::escapedError()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    SeenBox seen;
-    BoxCloser closer(seen);
+    const support::BoxWatcher boxes(support::BoxAnswer::ClickButton);
     QTest::mouseClick(failing, Qt::LeftButton);
-    QCOMPARE(seen.count, 1);
+    QCOMPARE(boxes.seen().size(), std::size_t{1});
+    const support::SeenBox& seen = boxes.seen().front();
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The application title is the program file's name.
     QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 
@@ -101,7 +62,7 @@ void ErrorBoxTest::escapedError()
     QTest::mouseClick(working, Qt::LeftButton);
     QCOMPARE(worked, 1);
     QTest::mouseClick(failing, Qt::LeftButton);
-    QCOMPARE(seen.count, 2);
+    QCOMPARE(boxes.seen().size(), std::size_t{2});
 }
 
 int main(int argc, char** argv)

@@ -1,8 +1,10 @@
 // Play by hand and the search command, driven through real mouse and key events and read back
 // from the coin letters, as a player sees them.
 
+#include "tests/support/box_watcher.h"
+#include "tests/support/clicks.h"
+#include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
-#include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
@@ -14,50 +16,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
-#include <memory>
+#include <cstddef>
 #include <stdexcept>
 
-namespace {
-
-struct Box {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QRect frame;  // on the screen
-    QSize client;
-};
-
-// Runs action and closes, with the given key, the message box it opens.
-Box BoxDuring(const std::function<void()>& action, Qt::Key closeKey = Qt::Key_Escape)
-{
-    Box box;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (open == nullptr || box.shown)
-            return;
-        box = {true, open->text(), open->windowTitle(), open->icon(),
-               static_cast<int>(open->buttons().size()), open->frameGeometry(), open->size()};
-        QTest::keyClick(open, closeKey);
-    });
-    poll.start();
-    action();
-    return box;
-}
-
-}  // namespace
-
-class PlayTest : public QObject {
+class PlayTest : public support::WindowTestObject {
     Q_OBJECT
-
-public:
-    static void initMain() { FlipsyApplication::prepareScaling(); }
 
 private slots:
     void init();
@@ -91,21 +55,17 @@ private:
     void leave(SpinEntry* entry) const;
     QStringList paneLines() const;
 
-    std::unique_ptr<TForm1> window;
+    support::WindowFixture window;
 };
 
 void PlayTest::init()
 {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window.open());
 }
 
 void PlayTest::cleanup()
 {
-    Form1 = nullptr;
-    window.reset();
+    window.close();
 }
 
 QString PlayTest::faces() const
@@ -137,9 +97,7 @@ QString PlayTest::selection() const
 // Through the window system, as a player's click comes: it reaches whatever lies on top there.
 void PlayTest::click(int coin) const
 {
-    const ClickLabel* letter = window->CoinLabels[coin - 1];
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      letter->mapTo(window.get(), letter->rect().center()));
+    support::ClickAt(window->CoinLabels[coin - 1]);
 }
 
 void PlayTest::clickAll(std::initializer_list<int> coins) const
@@ -214,12 +172,15 @@ void PlayTest::threeMoveGameEndsInTheBox()
     // Aside, where a box centred on the window would stand away from the screen's middle.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.topLeft());
-    const Box box = BoxDuring([&] { click(7); });
-    QVERIFY(box.shown);
+    support::BoxWatcher boxes;
+    click(7);
+    QCOMPARE(boxes.seen().size(), std::size_t{1});
+    const support::SeenBox& box = boxes.seen().front();
     QCOMPARE(box.text, QStringLiteral("Congratulations, you solved it in 3 moves!"));
     QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, 1);
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // In the middle of the screen, frame and all.
     QVERIFY(box.frame.size() != box.client);
     QCOMPARE(box.frame.topLeft(), CentredTopLeft(box.frame.size(), screen));
@@ -227,8 +188,9 @@ void PlayTest::threeMoveGameEndsInTheBox()
     // The box leaves the row as it is, and play goes on from there.
     QCOMPARE(faces(), QStringLiteral("TTTTTTT"));
     QCOMPARE(window->MoveCount, 3);
-    const Box none = BoxDuring([&] { clickAll({1, 2, 3, 4, 5}); });
-    QVERIFY(!none.shown);
+    boxes.clear();
+    clickAll({1, 2, 3, 4, 5});
+    QVERIFY(boxes.seen().empty());
     QCOMPARE(faces(), QStringLiteral("HHHHHTT"));
     QCOMPARE(window->MoveCount, 4);
 }
@@ -238,8 +200,10 @@ void PlayTest::oneMoveGame()
     window->NbrCoinsEdt->setValue(3);
     window->NbrReverseEdt->setValue(3);
     clickAll({1, 2});
-    const Box box = BoxDuring([&] { click(3); }, Qt::Key_Return);
-    QCOMPARE(box.text, QStringLiteral("Congratulations, you solved it in 1 moves!"));
+    support::BoxWatcher boxes(support::BoxAnswer::Return);
+    click(3);
+    QCOMPARE(boxes.seen().size(), std::size_t{1});
+    QCOMPARE(boxes.seen().front().text, QStringLiteral("Congratulations, you solved it in 1 moves!"));
     QCOMPARE(faces(), QStringLiteral("TTT"));
 }
 
@@ -303,8 +267,9 @@ void PlayTest::emptyAndOversizedCoinCounts()
     QCOMPARE(window->NbrCoins, 15);
     // Nothing looks past the tenth slot, and the row cannot be finished while n is 15.
     window->NbrReverseEdt->setValue(10);
-    const Box none = BoxDuring([&] { clickAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); });
-    QVERIFY(!none.shown);
+    const support::BoxWatcher boxes;
+    clickAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    QVERIFY(boxes.seen().empty());
     QCOMPARE(faces(), QStringLiteral("TTTTTTTTTT"));
 
     leave(window->NbrCoinsEdt);
@@ -345,9 +310,7 @@ void PlayTest::regrownSlotsReadBlackHeads()
 
 void PlayTest::doubleClickTogglesOnce()
 {
-    const ClickLabel* letter = window->CoinLabels[0];
-    const QPoint centre = letter->mapTo(window.get(), letter->rect().center());
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    support::DoubleClickAt(window->CoinLabels[0]);
     QCOMPARE(selection().left(1), QStringLiteral("*"));
     click(1);
     QCOMPARE(selection().left(1), QStringLiteral("."));
@@ -360,8 +323,7 @@ void PlayTest::theFirstLetterCoversTheTemplate()
     QVERIFY(first->autoFillBackground());
     const QPalette before = window->Proto->palette();
 
-    const QPoint centre = window->Proto->mapTo(window.get(), window->Proto->rect().center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    support::ClickAt(window->Proto);
     QCOMPARE(selection().left(1), QStringLiteral("*"));
     QCOMPARE(window->Proto->palette(), before);
 }
@@ -420,7 +382,7 @@ void PlayTest::cursorComesBackWhenTheSearchFails()
 {
     // A per-move count of 0 never ends a search, so the engine refuses it.
     typeInto(window->NbrReverseEdt, QStringLiteral("0"));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, window->SearchBtnClick());
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, window.SearchBtnClick());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(window->Queue.Count(), 0);
 }

@@ -4,7 +4,11 @@
 // actions. The test runs under the same application object as the program, so an error escaping a
 // handler ends in an error box here too, which fails the run.
 
-#include "engine/find_solutions.h"
+#include "tests/support/box_watcher.h"
+#include "tests/support/clicks.h"
+#include "tests/support/report_check.h"
+#include "tests/support/url_catcher.h"
+#include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
 #include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
@@ -13,7 +17,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,19 +25,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <memory>
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,71 +43,12 @@ constexpr int kDefaultActions = 5000;
 constexpr int kActionsPerSearch = 40;
 
 constexpr char kLayoutFlipRule[] = "Flip will occur when 5 have been selected  ";
-constexpr char kNoSolutions[] = "No solutions found in the first 100,000 arrangements";
 
 quint32 EnvNumber(const char* name, quint32 fallback)
 {
     bool ok = false;
     const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? value : fallback;
-}
-
-int64_t Choose(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    int64_t result = 1;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
-}
-
-// What a search may leave in the pane: the no-solutions line alone, or pairs of lines for at most
-// 1, 10 or 100 solutions, shortest first, each a list of k ascending coins of 1 to n per move that
-// turns all heads to all tails. Empty when the report is well formed.
-QString ReportProblem(const QStringList& lines, int n, int k, int stopRule)
-{
-    if (lines == QStringList{QString::fromLatin1(kNoSolutions)})
-        return {};
-    static const QRegularExpression found(QStringLiteral("^Solution found in ([0-9]+) steps$"));
-    static const QRegularExpression path(QStringLiteral("^Coins to flip: ((\\([0-9]+(,[0-9]+)*\\),)+)$"));
-    static const QRegularExpression move(QStringLiteral("\\(([0-9,]+)\\),"));
-    const int limits[] = {1, 10, 100};
-    if (lines.isEmpty() || lines.size() % 2 != 0)
-        return QStringLiteral("%1 lines").arg(lines.size());
-    if (stopRule < 0 || stopRule > 2 || lines.size() / 2 > limits[stopRule])
-        return QStringLiteral("%1 solutions under stop rule %2").arg(lines.size() / 2).arg(stopRule);
-    int lastSteps = 0;
-    for (int i = 0; i < lines.size(); i += 2) {
-        const QRegularExpressionMatch head = found.match(lines[i]);
-        const QRegularExpressionMatch body = path.match(lines[i + 1]);
-        if (!head.hasMatch() || !body.hasMatch())
-            return QStringLiteral("malformed pair \"%1\" / \"%2\"").arg(lines[i], lines[i + 1]);
-        const int steps = head.captured(1).toInt();
-        if (steps < lastSteps)
-            return QStringLiteral("a %1-step solution after a %2-step one").arg(steps).arg(lastSteps);
-        lastSteps = steps;
-        int moves = 0;
-        uint32_t row = 0;
-        for (auto it = move.globalMatch(body.captured(1)); it.hasNext(); ++moves) {
-            const QStringList coins = it.next().captured(1).split(u',');
-            int previous = 0;
-            for (const QString& text : coins) {
-                const int coin = text.toInt();
-                if (coin <= previous || coin > n)
-                    return QStringLiteral("coin %1 in \"%2\"").arg(coin).arg(lines[i + 1]);
-                previous = coin;
-                row ^= 1u << (coin - 1);
-            }
-            if (coins.size() != k)
-                return QStringLiteral("a move of %1 coins, not %2").arg(coins.size()).arg(k);
-        }
-        if (moves != steps)
-            return QStringLiteral("%1 steps announced, %2 listed").arg(steps).arg(moves);
-        if (row != (1u << n) - 1)
-            return QStringLiteral("\"%1\" does not end on all tails").arg(lines[i + 1]);
-    }
-    return {};
 }
 
 // The row as the letters show it; the letters are the only record of the board.
@@ -131,22 +70,6 @@ struct Board {
             faces += red[slot] ? (tails[slot] ? u't' : u'h') : (tails[slot] ? u'T' : u'H');
         return QStringLiteral("%1, %2 moves (lower case: selected)").arg(faces).arg(moves);
     }
-};
-
-struct SeenBox {
-    QString text;
-    QMessageBox::Icon icon;
-};
-
-// Records the URLs the credit line asks the desktop to open, so that no browser starts.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 }  // namespace
@@ -173,14 +96,13 @@ private:
 
     QString invariantProblem(const Board& expected, bool reset, bool searched) const;
     Board readBoard() const;
-    void closeBoxes();
+    void answerBox(QMessageBox& box);
     SpinEntry* randomEntry();
     QString junk();
-    void clickAt(const QWidget* widget, const QPoint& local);
     QPoint randomPointIn(const QRect& rect);
     int below(int n) { return static_cast<int>(rng() % static_cast<quint32>(n)); }
 
-    std::unique_ptr<TForm1> window;
+    support::WindowFixture window;
     std::mt19937 rng;
     std::mt19937 boxRng;  // apart, so that closing boxes does not shift the actions
 
@@ -190,14 +112,12 @@ private:
     int flipRuleChanges = 0;
     int resets = 0;
     int searches = 0;
-    std::vector<SeenBox> boxes;
     bool flipRuleEverChanged = false;
 };
 
 void RandomPlayTest::init()
 {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
+    QVERIFY(window.open());
     const auto note = [this](int slot) { return [this, slot] { clickedLetters.push_back(slot); }; };
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
         connect(window->CoinLabels[slot], &ClickLabel::clicked, this, note(slot));
@@ -206,19 +126,11 @@ void RandomPlayTest::init()
     connect(window->NbrReverseEdt, &SpinEntry::changed, this, [this] { ++flipRuleChanges; });
     connect(window->ResetBtn, &QPushButton::clicked, this, [this] { ++resets; });
     connect(window->SearchBtn, &QPushButton::clicked, this, [this] { ++searches; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void RandomPlayTest::cleanup()
 {
-    Form1 = nullptr;
-    window.reset();
-}
-
-void RandomPlayTest::clickAt(const QWidget* widget, const QPoint& local)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window.get(), local));
+    window.close();
 }
 
 QPoint RandomPlayTest::randomPointIn(const QRect& rect)
@@ -232,11 +144,11 @@ QString RandomPlayTest::clickLetter(bool twice)
 {
     const int slot = below(TForm1::kCoinSlots);
     const ClickLabel* letter = window->CoinLabels[slot];
-    const QPoint at = letter->parentWidget()->mapTo(window.get(), randomPointIn(letter->geometry()));
+    const QPoint at = randomPointIn(letter->geometry());
     if (twice)
-        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        support::DoubleClickAt(letter->parentWidget(), at);
     else
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        support::ClickAt(letter->parentWidget(), at);
     return QStringLiteral("%1 the place of coin %2").arg(twice ? "double-click" : "click").arg(slot + 1);
 }
 
@@ -244,7 +156,7 @@ QString RandomPlayTest::clickLetter(bool twice)
 QString RandomPlayTest::clickTemplate()
 {
     const QPoint at = randomPointIn(window->Proto->rect());
-    clickAt(window->Proto, at);
+    support::ClickAt(window->Proto, at);
     return QStringLiteral("click the template's place at %1,%2").arg(at.x()).arg(at.y());
 }
 
@@ -252,15 +164,9 @@ QString RandomPlayTest::clickSpinButton()
 {
     SpinEntry* entry = randomEntry();
     const bool up = below(2) == 0;
-    QStyleOptionSpinBox option;
-    option.initFrom(entry);
-    option.subControls = QStyle::SC_All;
-    option.buttonSymbols = entry->buttonSymbols();
-    option.frame = entry->hasFrame();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect button = entry->style()->subControlRect(
-        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, entry);
-    clickAt(entry, button.center());
+    const QRect button =
+        support::SpinButtonRect(*entry, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+    support::ClickAt(entry, button.center());
     return QStringLiteral("click %1 of %2").arg(up ? "up" : "down", entry->objectName());
 }
 
@@ -322,7 +228,7 @@ QString RandomPlayTest::typeJunk()
 {
     SpinEntry* entry = randomEntry();
     const QLineEdit* edit = entry->findChild<QLineEdit*>();
-    clickAt(edit, randomPointIn(edit->rect()));
+    support::ClickAt(edit, randomPointIn(edit->rect()));
     if (below(2) == 0)
         QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     for (int i = below(3); i > 0; --i)
@@ -340,7 +246,7 @@ QString RandomPlayTest::pasteJunk()
 {
     SpinEntry* entry = randomEntry();
     const QLineEdit* edit = entry->findChild<QLineEdit*>();
-    clickAt(edit, randomPointIn(edit->rect()));
+    support::ClickAt(edit, randomPointIn(edit->rect()));
     const QString text = junk();
     QGuiApplication::clipboard()->setText(text);
     if (below(2) == 0)
@@ -360,7 +266,7 @@ QString RandomPlayTest::clickElsewhere()
     const bool container = target == window->GroupBox1 || target == window->Panel1;
     const QPoint at = container ? target->rect().bottomRight() - QPoint(4, 4)
                                 : randomPointIn(target->rect());
-    clickAt(target, at);
+    support::ClickAt(target, at);
     return QStringLiteral("click %1").arg(target->objectName());
 }
 
@@ -368,13 +274,13 @@ QString RandomPlayTest::chooseRadio()
 {
     const int item = below(window->NbrSolutionsGrp->count());
     QRadioButton* button = window->NbrSolutionsGrp->item(item);
-    clickAt(button, button->rect().center());
+    support::ClickAt(button, button->rect().center());
     return QStringLiteral("choose \"%1\"").arg(button->text());
 }
 
 QString RandomPlayTest::clickButton(QPushButton* button)
 {
-    clickAt(button, randomPointIn(button->rect().adjusted(2, 2, -2, -2)));
+    support::ClickAt(button, randomPointIn(button->rect().adjusted(2, 2, -2, -2)));
     return QStringLiteral("click \"%1\"").arg(button->text());
 }
 
@@ -389,27 +295,12 @@ Board RandomPlayTest::readBoard() const
     return board;
 }
 
-void RandomPlayTest::closeBoxes()
+// Each way the box can be closed: Escape, Enter, or a click on its button.
+void RandomPlayTest::answerBox(QMessageBox& box)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || box->property("seen").toBool())
-        return;
-    box->setProperty("seen", true);
-    boxes.push_back({box->text(), box->icon()});
-    // Each way the box can be closed: Escape, Enter, or a click on its button.
-    switch (boxRng() % 3) {
-    case 0:
-        QTest::keyClick(box, Qt::Key_Escape);
-        break;
-    case 1:
-        QTest::keyClick(box, Qt::Key_Return);
-        break;
-    default:
-        QAbstractButton* ok = box->buttons().value(0);
-        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
-                          ok->mapTo(box, ok->rect().center()));
-        break;
-    }
+    const support::BoxAnswer answers[] = {support::BoxAnswer::Escape, support::BoxAnswer::Return,
+                                          support::BoxAnswer::ClickButton};
+    support::Answer(box, answers[boxRng() % std::size(answers)]);
 }
 
 // The first broken promise after an action, or empty. expected is the board that play predicts,
@@ -477,12 +368,14 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
     }
 
     if (searched) {
-        const QStringList lines = w.Memo1->toPlainText().split(u'\n');
-        const QString report = ReportProblem(lines, n, k, w.NbrSolutionsGrp->itemIndex());
-        if (!report.isEmpty())
-            return QStringLiteral("search with n = %1, k = %2: %3").arg(n).arg(k).arg(report);
-        if (w.Queue.Count() > engine::kQueueCap + Choose(n, k))
-            return QStringLiteral("%1 nodes queued after a search").arg(w.Queue.Count());
+        std::vector<std::string> lines;
+        for (const QString& line : w.Memo1->toPlainText().split(u'\n'))
+            lines.push_back(line.toStdString());
+        const std::string report = support::ReportProblem(
+            lines, n, k, w.NbrSolutionsGrp->itemIndex(), w.Queue.Count());
+        if (!report.empty())
+            return QStringLiteral("search with n = %1, k = %2: %3")
+                .arg(n).arg(k).arg(QString::fromStdString(report));
     }
     return {};
 }
@@ -494,13 +387,8 @@ void RandomPlayTest::randomActions()
     rng.seed(seed);
     boxRng.seed(seed ^ 0x9E3779B9u);
 
-    QTimer closer;
-    closer.setInterval(5);
-    connect(&closer, &QTimer::timeout, this, &RandomPlayTest::closeBoxes);
-    closer.start();
-    UrlCatcher urls;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
-    const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    support::BoxWatcher boxes([this](QMessageBox& box) { answerBox(box); });
+    const support::UrlCatcher urls;
 
     QStringList log;  // the most recent actions, for the failure message
     int lastSearch = -kActionsPerSearch;
@@ -585,7 +473,7 @@ void RandomPlayTest::randomActions()
         letterClicks += static_cast<int>(clickedLetters.size());
 
         QStringList seenBoxes;
-        for (const SeenBox& box : boxes) {
+        for (const support::SeenBox& box : boxes.seen()) {
             QVERIFY2(box.icon == QMessageBox::NoIcon,
                      qPrintable(where() + QStringLiteral("an error escaped: ") + box.text));
             seenBoxes << box.text;
@@ -610,7 +498,7 @@ void RandomPlayTest::randomActions()
         resetCount += reset ? 1 : 0;
     }
 
-    for (const QUrl& url : urls.opened)
+    for (const QUrl& url : urls.opened())
         QCOMPARE(url, QUrl(QString::fromLatin1(kCreditUrl)));
     qInfo("seed %u: %d actions in %lld ms; %d letter clicks, %d moves, %d congratulations, "
           "%d resets of which %d searches",

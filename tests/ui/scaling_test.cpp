@@ -5,8 +5,8 @@
 // in the window's own pixels.
 
 #include "layout_geometry.h"
+#include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
-#include "ui/flipsy_application.h"
 #include "ui/widgets/click_label.h"
 
 #include <QPixmap>
@@ -14,13 +14,9 @@
 
 #include <cmath>
 #include <map>
-#include <memory>
 
-class ScalingTest : public QObject {
+class ScalingTest : public support::WindowTestObject {
     Q_OBJECT
-
-public:
-    static void initMain() { FlipsyApplication::prepareScaling(); }
 
 private slots:
     void initTestCase();
@@ -36,15 +32,12 @@ private:
     // Device pixels per layout pixel.
     double scale() const { return window->logicalDpiY() * dpr() / 120.0; }
 
-    std::unique_ptr<TForm1> window;
+    support::WindowFixture window;
 };
 
 void ScalingTest::initTestCase()
 {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window.open());
     qInfo("%d dpi in the window's pixels, %g device pixels to one of them: %g per layout pixel",
           window->logicalDpiY(), dpr(), scale());
     QVERIFY(std::abs(scale() - 1.0) > 0.1);
@@ -52,8 +45,7 @@ void ScalingTest::initTestCase()
 
 void ScalingTest::cleanupTestCase()
 {
-    Form1 = nullptr;
-    window.reset();
+    window.close();
 }
 
 void ScalingTest::wholeFactorsAndDevicePainting()

@@ -2,14 +2,14 @@
 // counts hold on the device.
 
 #include "layout_geometry.h"
+#include "tests/support/url_catcher.h"
+#include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
-#include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,20 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
-
-// Records the addresses handed to the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 QString TextOf(const QWidget* widget)
 {
@@ -75,11 +63,8 @@ bool HasFocus(const QWidget* widget)
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public support::WindowTestObject {
     Q_OBJECT
-
-public:
-    static void initMain() { FlipsyApplication::prepareScaling(); }
 
 private slots:
     void initTestCase();
@@ -100,7 +85,7 @@ private slots:
     void creditLine();
 
 private:
-    std::unique_ptr<TForm1> window;
+    support::WindowFixture window;
 };
 
 void WindowTest::initTestCase()
@@ -114,16 +99,12 @@ void WindowTest::initTestCase()
 
 void WindowTest::init()
 {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window.open());
 }
 
 void WindowTest::cleanup()
 {
-    Form1 = nullptr;
-    window.reset();
+    window.close();
 }
 
 void WindowTest::layout_data()
@@ -418,11 +399,10 @@ void WindowTest::creditLine()
     QCOMPARE(credit->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(credit->focusPolicy(), Qt::NoFocus);
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    support::UrlCatcher catcher;
     QTest::mouseClick(credit, Qt::LeftButton, Qt::NoModifier, QPoint(credit->width() / 2, 5));
     const QList<QUrl> site = {QUrl(QStringLiteral("https://flipsy.example.org/"))};
-    QCOMPARE(catcher.opened, site);
+    QCOMPARE(catcher.opened(), site);
     // Opening takes nothing from the window.
     QVERIFY(HasFocus(window->Memo1));
 
@@ -430,11 +410,10 @@ void WindowTest::creditLine()
     // the reader's call has returned.
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(credit);
     QCOMPARE(link->role(), QAccessible::Link);
-    catcher.opened.clear();
+    catcher.clear();
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(catcher.opened.isEmpty());
-    QTRY_COMPARE(catcher.opened, site);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QVERIFY(catcher.opened().isEmpty());
+    QTRY_COMPARE(catcher.opened(), site);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,3 +1,4 @@
+#include "tests/support/clicks.h"
 #include "ui/widgets/click_label.h"
 
 #include <QFont>
@@ -48,6 +49,25 @@ bool hasPixelOf(const QImage &image, QRgb colour)
     }
     return false;
 }
+
+// A letter in a window of its own, where clicks come through the window system.
+struct LabelWindow
+{
+    QWidget window;
+    ClickLabel *label = new ClickLabel(QStringLiteral("H"), &window);
+
+    LabelWindow()
+    {
+        window.resize(200, 100);
+        label->move(20, 20);
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
 
 } // namespace
 
@@ -112,38 +132,32 @@ void ClickLabelTest::mouseSequences()
 
 void ClickLabelTest::doubleClickThroughTheWindowSystem()
 {
-    QWidget window;
-    window.resize(200, 100);
-    auto *label = new ClickLabel(QStringLiteral("H"), &window);
-    label->move(20, 20);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicked(label, &ClickLabel::clicked);
+    LabelWindow fixture;
+    QVERIFY(fixture.show());
+    QSignalSpy clicked(fixture.label, &ClickLabel::clicked);
 
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    support::ClickAt(fixture.label);
     QCOMPARE(clicked.count(), 1);
 
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    support::DoubleClickAt(fixture.label);
     QCOMPARE(clicked.count(), 2);
 }
 
 void ClickLabelTest::releaseOutsideThroughTheWindowSystem()
 {
-    QWidget window;
-    window.resize(200, 100);
-    auto *label = new ClickLabel(QStringLiteral("H"), &window);
-    label->move(20, 20);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicked(label, &ClickLabel::clicked);
+    LabelWindow fixture;
+    QVERIFY(fixture.show());
+    QSignalSpy clicked(fixture.label, &ClickLabel::clicked);
 
-    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
-    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
+    QWindow *window = fixture.window.windowHandle();
+    const QPoint onLabel = fixture.label->geometry().center();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onLabel);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
     QCOMPARE(clicked.count(), 0);
 
     // A press elsewhere does not make a release over the label a click.
-    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
-    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onLabel);
     QCOMPARE(clicked.count(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/clicks.h"
 #include "ui/widgets/spin_entry.h"
 
 #include <QApplication>
@@ -6,7 +7,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -52,19 +52,6 @@ struct FocusWindow
         return QTest::qWaitForWindowActive(&window);
     }
 };
-
-QRect buttonRect(SpinEntry &entry, QStyle::SubControl button)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(&entry);
-    option.rect = entry.rect();
-    option.frame = entry.hasFrame();
-    option.buttonSymbols = entry.buttonSymbols();
-    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField
-            | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    return entry.style()->subControlRect(QStyle::CC_SpinBox, &option, button, &entry);
-}
 
 } // namespace
 
@@ -413,7 +400,8 @@ void SpinEntryTest::spinButtonStepsAndTakesFocus()
     prepare(*fixture.entry, 3, 10, text);
     QSignalSpy changed(fixture.entry, &SpinEntry::changed);
 
-    const QRect button = buttonRect(*fixture.entry, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+    const QRect button = support::SpinButtonRect(*fixture.entry, up ? QStyle::SC_SpinBoxUp
+                                                                    : QStyle::SC_SpinBoxDown);
     QVERIFY(!button.isEmpty());
     QTest::mouseClick(fixture.entry, Qt::LeftButton, Qt::NoModifier, button.center());
 

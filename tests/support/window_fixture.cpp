@@ -1,0 +1,32 @@
+#include "tests/support/window_fixture.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+namespace support {
+
+WindowFixture::~WindowFixture()
+{
+    close();
+}
+
+bool WindowFixture::open()
+{
+    if (window_)
+        throw std::logic_error("WindowFixture::open: a window is open already");
+    window_ = std::make_unique<TForm1>();
+    Form1 = window_.get();
+    window_->show();
+    return QTest::qWaitForWindowActive(window_.get());
+}
+
+void WindowFixture::close()
+{
+    if (!window_)
+        return;
+    Form1 = nullptr;
+    window_.reset();
+}
+
+}  // namespace support
