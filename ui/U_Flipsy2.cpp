@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 TForm1* Form1 = nullptr;
@@ -278,6 +279,16 @@ void TForm1::StaticText1Click()
 }
 
 void TForm1::SearchBtnClick()
+{
+    // The error stops here, with its box: Qt's own frames above a handler are not to be unwound.
+    try {
+        RunSearch();
+    } catch (const std::exception& error) {
+        ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TForm1::RunSearch()
 {
     ResetBtnClick();
     Memo1->clear();

@@ -17,10 +17,6 @@ class QPushButton;
 class RadioGroup;
 class SpinEntry;
 
-namespace support {
-class WindowFixture;
-}
-
 // The main window: help text on the left; counts, coin row, reset and search on the right;
 // the credit line along the bottom.
 class TForm1 : public QWidget {
@@ -73,13 +69,11 @@ private:
     // Makes the coin letters; the constructor runs it once the layout stands.
     void FormCreate();
     void ResetCoinLabels();
+    void RunSearch();
     engine::CoinRow ReadCoinRow() const;
     void ShowCoinRow(const engine::CoinRow& row);
 
     bool activatedOnce_ = false;
-
-    // Tests reach the handlers through their fixture.
-    friend class support::WindowFixture;
 };
 
 // The one process-wide reference to the main window while it exists. The program's entry point

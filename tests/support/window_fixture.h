@@ -20,8 +20,7 @@ public:
 };
 
 // The program's window for one test or one test case: made, shown and active as the program
-// shows it, with the process-wide Form1 pointing at it until it is closed. Tests reach the
-// window's handlers through it.
+// shows it, with the process-wide Form1 pointing at it until it is closed.
 class WindowFixture {
 public:
     WindowFixture() = default;
@@ -38,9 +37,6 @@ public:
     TForm1* get() const { return window_.get(); }
     TForm1* operator->() const { return window_.get(); }
     TForm1& operator*() const { return *window_; }
-
-    // The handler, called as its button's click calls it, but with what it throws let through.
-    void SearchBtnClick() { window_->SearchBtnClick(); }
 
 private:
     std::unique_ptr<TForm1> window_;

@@ -1,75 +1,82 @@
-// An error that escapes an event handler ends in an error box and the program goes on.
+// An error in a handler ends in the error box, which the handler shows itself, and the window
+// goes on. The test runs under a plain application object: an error that left the handler would
+// unwind through Qt and end the test.
 
 #include "tests/support/box_watcher.h"
-#include "ui/flipsy_application.h"
+#include "tests/support/clicks.h"
+#include "tests/support/window_fixture.h"
+#include "ui/U_Flipsy2.h"
+#include "ui/widgets/spin_entry.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <cstddef>
-#include <functional>
-#include <stdexcept>
 
-Q_DECLARE_METATYPE(std::function<void()>)
-
-class ErrorBoxTest : public QObject {
+class ErrorBoxTest : public support::WindowTestObject {
     Q_OBJECT
 
 private slots:
-    void escapedError_data();
-    void escapedError();
+    void init() { QVERIFY(window_.open()); }
+    void cleanup() { window_.close(); }
+
+    void refusedSearchShowsTheBox_data();
+    void refusedSearchShowsTheBox();
+
+private:
+    support::WindowFixture window_;
 };
 
-void ErrorBoxTest::escapedError_data()
+void ErrorBoxTest::refusedSearchShowsTheBox_data()
 {
-    QTest::addColumn<std::function<void()>>("fail");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("standard exception")
-        << std::function<void()>([] { throw std::runtime_error("cannot flip: no coins"); })
-        << QStringLiteral("cannot flip: no coins");
-    QTest::newRow("anything else") << std::function<void()>([] { throw 42; })
-                                   << QStringLiteral("Unknown error");
+    QTest::addColumn<bool>("coinCount");  // else the per-move entry
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("more coins than the search takes")
+        << true << QStringLiteral("25") << QStringLiteral("FindSolutions: at most 20 coins, not 25");
+    QTest::newRow("no coin per move")
+        << false << QStringLiteral("0")
+        << QStringLiteral("FindSolutions: coins per move must be at least 1, not 0");
 }
 
-void ErrorBoxTest::escapedError()
+void ErrorBoxTest::refusedSearchShowsTheBox()
 {
-    QFETCH(std::function<void()>, fail);
-    QFETCH(QString, text);
+    QFETCH(bool, coinCount);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
 
-    QWidget window;
-    auto* failing = new QPushButton(QStringLiteral("fail"), &window);
-    auto* working = new QPushButton(QStringLiteral("work"), &window);
-    working->move(0, 40);
-    int worked = 0;
-    connect(failing, &QPushButton::clicked, &window, fail);
-    connect(working, &QPushButton::clicked, &window, [&worked] { ++worked; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Set while the entry never had the focus, so nothing bounds it before the search reads it.
+    SpinEntry* entry = coinCount ? window_->NbrCoinsEdt : window_->NbrReverseEdt;
+    entry->findChild<QLineEdit*>()->setText(typed);
+    {
+        const support::BoxWatcher boxes(support::BoxAnswer::ClickButton);
+        support::ClickAt(window_->SearchBtn);
+        QCOMPARE(boxes.seen().size(), std::size_t{1});
+        const support::SeenBox& seen = boxes.seen().front();
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // The application title is the program file's name.
+        QCOMPARE(seen.title,
+                 QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    }
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(window_->Queue.Count(), 0);
+    QCOMPARE(window_->Memo1->toPlainText(), QString());
 
-    const support::BoxWatcher boxes(support::BoxAnswer::ClickButton);
-    QTest::mouseClick(failing, Qt::LeftButton);
-    QCOMPARE(boxes.seen().size(), std::size_t{1});
-    const support::SeenBox& seen = boxes.seen().front();
-    QCOMPARE(seen.text, text);
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    // The application title is the program file's name.
-    QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-
-    // The program goes on: the next click is handled as usual, and the failing one fails again.
-    QTest::mouseClick(working, Qt::LeftButton);
-    QCOMPARE(worked, 1);
-    QTest::mouseClick(failing, Qt::LeftButton);
-    QCOMPARE(boxes.seen().size(), std::size_t{2});
+    // The window goes on: with counts that the search takes, it reports as ever.
+    window_->NbrCoinsEdt->findChild<QLineEdit*>()->setText(QStringLiteral("7"));
+    window_->NbrReverseEdt->findChild<QLineEdit*>()->setText(QStringLiteral("5"));
+    support::ClickAt(window_->SearchBtn);
+    QCOMPARE(window_->Memo1->toPlainText(),
+             QStringLiteral("Solution found in 3 steps\n"
+                            "Coins to flip: (1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"));
 }
 
-int main(int argc, char** argv)
-{
-    FlipsyApplication application(argc, argv);
-    ErrorBoxTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(ErrorBoxTest)
 #include "error_box_test.moc"

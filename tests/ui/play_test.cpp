@@ -5,6 +5,7 @@
 #include "tests/support/clicks.h"
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
+#include "ui/placement.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
@@ -18,7 +19,6 @@
 #include <QTest>
 
 #include <cstddef>
-#include <stdexcept>
 
 class PlayTest : public support::WindowTestObject {
     Q_OBJECT
@@ -44,7 +44,6 @@ private slots:
     void searchDiscardsPlayAndReplacesTheReport();
     void stopRuleIsTheSelectionAtTheClick();
     void moreCoinsPerMoveThanCoins();
-    void cursorComesBackWhenTheSearchFails();
 
 private:
     QString faces() const;        // captions of the shown letters, e.g. "TTHHH"
@@ -376,15 +375,6 @@ void PlayTest::moreCoinsPerMoveThanCoins()
     QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
     QCOMPARE(paneLines(), QStringList({"No solutions found in the first 100,000 arrangements"}));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-}
-
-void PlayTest::cursorComesBackWhenTheSearchFails()
-{
-    // A per-move count of 0 never ends a search, so the engine refuses it.
-    typeInto(window->NbrReverseEdt, QStringLiteral("0"));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, window.SearchBtnClick());
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(window->Queue.Count(), 0);
 }
 
 QTEST_MAIN(PlayTest)

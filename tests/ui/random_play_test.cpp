@@ -10,6 +10,7 @@
 #include "tests/support/url_catcher.h"
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
+#include "ui/window_texts.h"
 #include "ui/flipsy_application.h"
 #include "ui/radio_group.h"
 #include "ui/widgets/click_label.h"
