@@ -4,6 +4,7 @@
 // actions. The test runs under the same application object as the program, so an error escaping a
 // handler ends in an error box here too, which fails the run.
 
+#include "engine/coin_row.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/clicks.h"
 #include "tests/support/report_check.h"
@@ -54,21 +55,20 @@ quint32 EnvNumber(const char* name, quint32 fallback)
 
 // The row as the letters show it; the letters are the only record of the board.
 struct Board {
-    std::array<bool, TForm1::kCoinSlots> tails{};
-    std::array<bool, TForm1::kCoinSlots> red{};
+    engine::CoinRow row;
     int moves = 0;
 
-    bool operator==(const Board& other) const
-    {
-        return tails == other.tails && red == other.red && moves == other.moves;
-    }
+    bool operator==(const Board& other) const { return row == other.row && moves == other.moves; }
     bool operator!=(const Board& other) const { return !(*this == other); }
 
     QString text() const
     {
         QString faces;
-        for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
-            faces += red[slot] ? (tails[slot] ? u't' : u'h') : (tails[slot] ? u'T' : u'H');
+        for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
+            const bool tails = (row.tails >> slot & 1u) != 0;
+            const bool red = (row.selected >> slot & 1u) != 0;
+            faces += red ? (tails ? u't' : u'h') : (tails ? u'T' : u'H');
+        }
         return QStringLiteral("%1, %2 moves (lower case: selected)").arg(faces).arg(moves);
     }
 };
@@ -289,8 +289,10 @@ Board RandomPlayTest::readBoard() const
 {
     Board board;
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
-        board.tails[slot] = window->CoinLabels[slot]->caption() == QLatin1String("T");
-        board.red[slot] = window->CoinLabels[slot]->fontColor() == QColor(Qt::red);
+        if (window->CoinLabels[slot]->caption() == QLatin1String("T"))
+            board.row.tails |= 1u << slot;
+        if (window->CoinLabels[slot]->fontColor() == QColor(Qt::red))
+            board.row.selected |= 1u << slot;
     }
     board.moves = window->MoveCount;
     return board;
@@ -443,31 +445,22 @@ void RandomPlayTest::randomActions()
                 .arg(seed).arg(i).arg(log.join(QStringLiteral("\n  ")));
         };
 
-        // Play by hand, predicted from the row before the action and the letters that were clicked.
+        // Play by hand, predicted by the engine's click rule from the row before the action and
+        // the letters that were clicked (-1 for the template).
         Board expected = before;
         QStringList expectedBoxes;
-        const int shown = std::min(window->NbrCoins, static_cast<int>(TForm1::kCoinSlots));
         for (int slot : clickedLetters) {
             QVERIFY2(slot < 0 || !window->CoinLabels[slot]->isHidden(),
                      qPrintable(where() + QStringLiteral("a hidden letter took a click")));
-            if (slot >= 0)
-                expected.red[slot] = !expected.red[slot];
-            int selected = 0;
-            for (int s = 0; s < shown; ++s)
-                selected += expected.red[s] ? 1 : 0;
-            if (selected != window->NbrReverse)
+            const engine::ClickResult click = engine::ClickCoin(
+                expected.row, slot < 0 ? engine::kNoSlot : slot, window->NbrCoins,
+                window->NbrReverse);
+            expected.row = click.row;
+            if (!click.moved)
                 continue;
             ++expected.moves;
             ++moves;
-            int tails = 0;
-            for (int s = 0; s < shown; ++s) {
-                if (expected.red[s]) {
-                    expected.red[s] = false;
-                    expected.tails[s] = !expected.tails[s];
-                }
-                tails += expected.tails[s] ? 1 : 0;
-            }
-            if (tails == window->NbrCoins)
+            if (click.solved)
                 expectedBoxes << QStringLiteral("Congratulations, you solved it in %1 moves!")
                                      .arg(expected.moves);
         }
