@@ -3,7 +3,7 @@
 #include "engine/find_solutions.h"
 #include "ui/error_box.h"
 #include "ui/placement.h"
-#include "ui/radio_group.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
 #include "ui/window_texts.h"

@@ -7,7 +7,7 @@
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
 #include "ui/window_texts.h"
-#include "ui/radio_group.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/spin_entry.h"
 
