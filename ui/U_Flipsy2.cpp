@@ -79,6 +79,31 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Collects report lines and appends them to the pane in one call when it goes, also when an error
+// leaves the search: what was found before it still shows.
+class PaneReport {
+public:
+    explicit PaneReport(QPlainTextEdit* pane) : pane_(pane) {}
+    ~PaneReport()
+    {
+        if (!text_.empty())
+            pane_->appendPlainText(QString::fromStdString(text_));
+    }
+    PaneReport(const PaneReport&) = delete;
+    PaneReport& operator=(const PaneReport&) = delete;
+
+    void Add(const std::string& line)
+    {
+        if (!text_.empty())
+            text_ += '\n';
+        text_ += line;
+    }
+
+private:
+    QPlainTextEdit* pane_;
+    std::string text_;
+};
+
 QFont ArialFont(int points, bool bold, bool italic = false, bool underline = false)
 {
     QFont font(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal, italic);
@@ -273,10 +298,10 @@ void TForm1::SearchBtnClick()
     // search is over, so nothing can start a second search on a queue this one is filling.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const WaitCursor wait;
+    // One append for the whole report: line by line, the pane's layout made most of the time.
+    PaneReport report(Memo1);
     engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->itemIndex(), Queue,
-                          [this](const std::string& line) {
-                              Memo1->appendPlainText(QString::fromStdString(line));
-                          });
+                          [&report](const std::string& line) { report.Add(line); });
 }
 
 void TForm1::FormCreate()
@@ -305,8 +330,7 @@ void TForm1::FormCreate()
 
 void TForm1::ResetBtnClick()
 {
-    while (Queue.Count() > 0)
-        Queue.Pop();
+    Queue.Clear();
     NbrCoins = NbrCoinsEdt->value();
     NbrReverse = NbrReverseEdt->value();
     ResetCoinLabels();
