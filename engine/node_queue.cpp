@@ -1,7 +1,6 @@
 #include "engine/node_queue.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace engine {
@@ -18,39 +17,6 @@ void NodeQueue::Push(const TPathtohere& node)
     std::copy(node.Path, node.Path + node.Depth, tail_ + 2);
     tail_ += size;
     ++count_;
-}
-
-void NodeQueue::Push(const TPathtohere& parent, const int32_t* firstMove, const int32_t* lastMove)
-{
-    if (popped_ == nullptr || parent.Path != popped_ + 2)
-        throw std::invalid_argument("NodeQueue::Push: children only of the node popped last");
-    const int32_t depth = popped_[1];
-    if (depth >= kMaxDepth)
-        TooDeep(int64_t{depth} + 1);
-    const int32_t arrangement = popped_[0];
-    const std::size_t size = 3 + static_cast<std::size_t>(depth);
-    const std::size_t blocks = (size + kBlock - 1) / kBlock;
-    // Locals, as the copies could otherwise alias the members. A child's record starts where its
-    // parent's ends when the parent was the last node queued, so the blocks may overlap it; they
-    // only ever overlap the part past the parent's record.
-    int32_t* tail = tail_;
-    const int32_t* limit = tailLimit_;
-    for (const int32_t* move = firstMove; move != lastMove; ++move) {
-        if (static_cast<std::size_t>(limit - tail) < blocks * kBlock) {
-            tail_ = tail;
-            NextTailChunk();
-            tail = tail_;
-            limit = tailLimit_;
-        }
-        for (std::size_t block = 0; block < blocks; ++block)
-            std::memmove(tail + block * kBlock, popped_ + block * kBlock, kBlock * sizeof(int32_t));
-        tail[0] = *move ^ arrangement;
-        tail[1] = depth + 1;
-        tail[size - 1] = *move;
-        tail += size;
-    }
-    tail_ = tail;
-    count_ += static_cast<std::size_t>(lastMove - firstMove);
 }
 
 void NodeQueue::Clear() noexcept
