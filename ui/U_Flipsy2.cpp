@@ -86,22 +86,22 @@ public:
     explicit PaneReport(QPlainTextEdit* pane) : pane_(pane) {}
     ~PaneReport()
     {
-        if (!text_.empty())
-            pane_->appendPlainText(QString::fromStdString(text_));
+        if (!text_.isEmpty())
+            pane_->appendPlainText(text_);
     }
     PaneReport(const PaneReport&) = delete;
     PaneReport& operator=(const PaneReport&) = delete;
 
     void Add(const std::string& line)
     {
-        if (!text_.empty())
-            text_ += '\n';
-        text_ += line;
+        if (!text_.isEmpty())
+            text_ += u'\n';
+        text_ += QString::fromStdString(line);
     }
 
 private:
     QPlainTextEdit* pane_;
-    std::string text_;
+    QString text_;
 };
 
 QFont ArialFont(int points, bool bold, bool italic = false, bool underline = false)
