@@ -19,8 +19,8 @@ constexpr int32_t kQueueCap = 100000;
 // The largest row the search takes: its first expansion alone queues n choose k nodes.
 constexpr int32_t kMaxSearchCoins = 20;
 
-// "(1,2,3),(2,4,5)," for the moves of path, coins numbered from 1.
-std::string PathText(const MovePath& path, int32_t n);
+// "(1,2,3)," for each move of moves, coins numbered from 1: what a path text is made of.
+std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n);
 
 // Breadth-first search from all heads for move sequences that leave all tails, writing each one
 // found to sink as two lines. The nodes still queued when it stops stay in queue.
