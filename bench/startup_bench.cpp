@@ -2,6 +2,7 @@
 // that the primes table takes. Runs on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise, so it measures the program's own work rather than a display server's.
 
+#include "bench/paint_watch.h"
 #include "maths/bigint/bigint_unit.h"
 #include "maths/numtheory/numtheory_unit.h"
 #include "ui/U_Flipsy2.h"
@@ -9,27 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QIcon>
 
 #include <chrono>
 #include <cstdlib>
 
 namespace {
-
-// Notes the first paint of the widget it watches.
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 char programName[] = "flipsy2";
 
@@ -45,13 +31,10 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
         bigint::BigIntegerUnit bigIntegerUnit;
         numtheory::NumberTheoryUnit numberTheoryUnit;
         TForm1 window;
-        FirstPaint firstPaint;
+        PaintWatch firstPaint;
         window.installEventFilter(&firstPaint);
         window.show();
-        QElapsedTimer giveUp;
-        giveUp.start();
-        while (!firstPaint.painted && giveUp.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        firstPaint.Wait();
         if (!firstPaint.painted) {
             state.SkipWithError("the window did not paint within 10 s");
             break;
@@ -60,6 +43,16 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The big-integer unit's start-up alone: the digit base, sixteen scratch values, the seed.
+void BM_BigIntegerUnitStartUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        bigint::BigIntegerUnit bigIntegerUnit;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BigIntegerUnitStartUp)->Unit(benchmark::kMillisecond);
 
 // The number-theory unit's start-up alone: the primes table that start-up builds.
 void BM_PrimesTableStartUp(benchmark::State& state)

@@ -2,10 +2,9 @@
 
 #include "engine/coin_masks.h"
 
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace engine {
 
@@ -42,28 +41,56 @@ bool RuleIsMet(int32_t stopRule, int32_t solutionsFound)
     }
 }
 
+// Set bits of value. std::bitset's count calls a library routine on the baseline x86-64 target,
+// which cost a tenth of the searches that expand a node for every three children.
+int32_t SetBits(uint32_t value)
+{
+    value -= (value >> 1) & 0x55555555u;
+    value = (value & 0x33333333u) + ((value >> 2) & 0x33333333u);
+    value = (value + (value >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int32_t>((value * 0x01010101u) >> 24);
+}
+
+// The two lines for the solution that move makes of node; moves is the list that every move of
+// the path comes from, in ascending order, and texts their texts.
+void Report(const TPathtohere& node, int32_t move, const std::vector<int32_t>& moves,
+            const std::vector<std::string>& texts, const LineSink& sink)
+{
+    sink("Solution found in " + std::to_string(node.Depth + 1) + " steps");
+    const auto textOf = [&](int32_t m) -> const std::string& {
+        return texts[static_cast<std::size_t>(std::lower_bound(moves.begin(), moves.end(), m) -
+                                              moves.begin())];
+    };
+    std::string line = "Coins to flip: ";
+    line.reserve(line.size() + (static_cast<std::size_t>(node.Depth) + 1) * textOf(move).size());
+    for (const int32_t* m = node.Path; m != node.Path + node.Depth; ++m)
+        line += textOf(*m);
+    line += textOf(move);
+    sink(line);
+}
+
 }  // namespace
 
-std::string PathText(const MovePath& path, int32_t n)
+std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n)
 {
-    std::string text;
-    for (int32_t move : path) {
-        std::string moveText = "(";
+    std::vector<std::string> texts;
+    texts.reserve(moves.size());
+    for (int32_t move : moves) {
+        std::string text = "(";
         uint32_t probe = 1;
         for (int32_t i = 0; i < n; ++i, probe += probe) {
             if (static_cast<int32_t>(static_cast<uint32_t>(move) & probe) > 0)
-                moveText += std::to_string(i + 1) + ",";
+                text += std::to_string(i + 1) + ",";
         }
         // The comma after the last coin becomes the closing parenthesis; a move with no coin
-        // below n (only a caller's own path has one) still gets both.
-        if (moveText.back() == ',')
-            moveText.back() = ')';
+        // below n (only a caller's own list has one) still gets both.
+        if (text.back() == ',')
+            text.back() = ')';
         else
-            moveText += ')';
-        text += moveText;
-        text += ',';
+            text += ')';
+        texts.push_back(text + ",");
     }
-    return text;
+    return texts;
 }
 
 void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const LineSink& sink)
@@ -72,21 +99,30 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
 
     const int32_t goal = GoalMask(n);
     const std::vector<int32_t> moves = MakeMoveList(n, k);
-    queue.Push(std::make_unique<TPathtohere>());
+    // A move's coins never change during a search, so its text is made once.
+    const std::vector<std::string> texts = MoveTexts(moves, n);
+    queue.Push(TPathtohere{});
+    const int32_t* first = moves.data();
+    const int32_t* last = first + moves.size();
 
     int32_t solutionsFound = 0;
     bool stop = false;
     do {
-        const std::unique_ptr<TPathtohere> current = queue.Pop();
-        for (int32_t move : moves) {
-            auto child = std::make_unique<TPathtohere>(*current, move);
-            if (child->Arrangement == goal) {
-                sink("Solution found in " + std::to_string(child->Path.size()) + " steps");
-                ++solutionsFound;
-                sink("Coins to flip: " + PathText(child->Path, n));
-                stop = stop || RuleIsMet(stopRule, solutionsFound);
-            }
-            queue.Push(std::move(child));
+        const TPathtohere current = queue.Pop();
+        // Only the move that turns over every coin still showing heads reaches the goal, and it
+        // is one of the list when it turns over k coins. Then the children before it are queued,
+        // it is reported, and it and the rest are queued, as making, testing and queueing each
+        // child in turn would.
+        const int32_t solving = current.Arrangement ^ goal;
+        if (SetBits(static_cast<uint32_t>(solving)) != k) {
+            queue.Push(current, first, last);
+        } else {
+            const int32_t* split = std::lower_bound(first, last, solving);
+            queue.Push(current, first, split);
+            Report(current, solving, moves, texts, sink);
+            ++solutionsFound;
+            stop = RuleIsMet(stopRule, solutionsFound);
+            queue.Push(current, split, last);
         }
         if (queue.Count() == 0 || queue.Count() > kQueueCap)
             stop = true;

@@ -17,13 +17,13 @@ enum StopRule : int32_t { kShortestSolution = 0, kFirst10Solutions = 1, kFirst10
 // The search gives up once more than this many nodes wait in the queue after an expansion.
 constexpr int32_t kQueueCap = 100000;
 
-// "(1,2,3),(2,4,5)," for the moves of path, coins numbered from 1.
-std::string PathText(const MovePath& path, int32_t n);
+// "(1,2,3)," for each move of moves, coins numbered from 1: what a path text is made of.
+std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n);
 
 // Breadth-first search from all heads for move sequences that leave all tails, writing each one
 // found to sink as two lines. The nodes still queued when it stops stay in queue.
 // Throws std::invalid_argument, before anything is queued, for a k below 1, an n above
-// kMaxSearchCoins, a stop rule other than 0, 1 and 2, or a queue that is not empty.
+// kMaxSearchCoins, a stop rule other than 0, 1 and 2, a queue that is not empty, or an empty sink.
 void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const LineSink& sink);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include "engine/find_solutions.h"
 #include "engine/node_queue.h"
-#include "engine/path_node.h"
 #include "tests/support/report_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -12,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -92,9 +90,8 @@ void Run(const Case& c, bool secondCall)
 {
     engine::NodeQueue queue;
     for (int32_t i = 0; i < c.queued; ++i) {
-        auto start = std::make_unique<engine::TPathtohere>();
-        queue.Push(i % 2 == 0 ? std::move(start)
-                              : std::make_unique<engine::TPathtohere>(*start, i));
+        const int32_t move = i;
+        queue.Push(i % 2 == 0 ? engine::TPathtohere{} : engine::TPathtohere{move, &move, 1});
     }
 
     const bool refused = c.k < 1 || c.n > kLargestAccepted || c.rule < 0 || c.rule > 2 || c.queued > 0;

@@ -85,6 +85,31 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Collects report lines and appends them to the pane in one call when it goes, also when an error
+// leaves the search: what was found before it still shows.
+class PaneReport {
+public:
+    explicit PaneReport(QPlainTextEdit* pane) : pane_(pane) {}
+    ~PaneReport()
+    {
+        if (!text_.isEmpty())
+            pane_->appendPlainText(text_);
+    }
+    PaneReport(const PaneReport&) = delete;
+    PaneReport& operator=(const PaneReport&) = delete;
+
+    void Add(const std::string& line)
+    {
+        if (!text_.isEmpty())
+            text_ += u'\n';
+        text_ += QString::fromStdString(line);
+    }
+
+private:
+    QPlainTextEdit* pane_;
+    QString text_;
+};
+
 // At the layout's font heights, running text here comes out some 3 % wider than the layout's
 // font set it, and the widest help line would wrap in the pane. Condensed by that much, texts
 // take the layout's widths. A single letter already does, and is not condensed.
@@ -296,10 +321,10 @@ void TForm1::RunSearch()
     // search is over, so nothing can start a second search on a queue this one is filling.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const WaitCursor wait;
+    // One append for the whole report: line by line, the pane's layout made most of the time.
+    PaneReport report(Memo1);
     engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->itemIndex(), Queue,
-                          [this](const std::string& line) {
-                              Memo1->appendPlainText(QString::fromStdString(line));
-                          });
+                          [&report](const std::string& line) { report.Add(line); });
 }
 
 void TForm1::FormCreate()
@@ -333,8 +358,7 @@ void TForm1::FormCreate()
 
 void TForm1::ResetBtnClick()
 {
-    while (Queue.Count() > 0)
-        Queue.Pop();
+    Queue.Clear();
     NbrCoins = NbrCoinsEdt->value();
     NbrReverse = NbrReverseEdt->value();
     ResetCoinLabels();

@@ -11,43 +11,38 @@ namespace numtheory {
 
 TPrimes::TPrimes()
 {
-    // Entry i stands for the number i + 1; entry 0 is unused.
-    std::vector<int32_t> sieve(SieveLimit + 1);
-    PrimeList.resize(SieveLimit + 1);
-    ScratchList.resize(ScratchListLength + 1);
-
-    for (int32_t i = 1; i <= SieveLimit; ++i)
-        sieve[i] = i + 1;
-    // Crossing out starts at 2p and runs over the whole first half: wasteful, but cheap
-    // at this size and simple to check.
-    for (int32_t i = 1; i <= SieveLimit / 2; ++i) {
-        if (sieve[i] > 0) {
-            const int32_t p = sieve[i];
-            for (int32_t j = i + p; j <= SieveLimit; j += p)
-                sieve[j] = 0;
-        }
-    }
-
-    PrimeList[0] = -1;
-    PrimeCount = 0;
-    for (int32_t i = 1; i <= SieveLimit; ++i) {
-        if (sieve[i] > 0) {
-            ++PrimeCount;
-            PrimeList[PrimeCount] = sieve[i];
-        }
-    }
-
-    // Each new prime is found by trial division with the primes already held.
+    // The table's only visible effect is the time its making takes at start-up. One sieve up to
+    // the bound gives the same primes as extending a small sieve by trial division, some twenty
+    // times sooner (1.5 ms against 32 ms in bench/primes_bench.cpp).
     const int64_t bound = IntegerSquareRoot(MaxCoveredValue);
-    for (int64_t p = LastPrime(); p <= bound;) {
-        p = NextPrime(p);
-        ++PrimeCount;
-        if (PrimeCount == static_cast<int32_t>(PrimeList.size()))
-            PrimeList.resize(PrimeList.size() + SieveLimit);
-        PrimeList[PrimeCount] = p;
+    // Odd numbers only: entry i stands for 2i + 1.
+    std::vector<uint8_t> composite(static_cast<std::size_t>(bound / 2) + 1);
+    for (int64_t i = 1; (2 * i + 1) * (2 * i + 1) <= bound; ++i) {
+        if (composite[static_cast<std::size_t>(i)])
+            continue;
+        const int64_t p = 2 * i + 1;
+        for (int64_t j = (p * p) / 2; j <= bound / 2; j += p)
+            composite[static_cast<std::size_t>(j)] = 1;
     }
-    PrimeList.resize(static_cast<std::size_t>(PrimeCount) + 1);
-    PrimeList.shrink_to_fit();
+
+    const auto odd = static_cast<std::size_t>((bound + 1) / 2);  // 1, 3, ..., up to the bound
+    std::size_t oddPrimes = 0;
+    for (std::size_t i = 1; i < odd; ++i)
+        oddPrimes += composite[i] ^ 1u;
+    // Entry 0, then 2, the odd primes, and the first prime above the bound.
+    PrimeList.resize(oddPrimes + 3);
+    PrimeList[0] = -1;
+    PrimeList[1] = 2;
+    // Without a branch: a composite's entry is written over by the next prime.
+    std::size_t count = 1;
+    for (std::size_t i = 1; i < odd; ++i) {
+        PrimeList[count + 1] = static_cast<int64_t>(2 * i + 1);
+        count += composite[i] ^ 1u;
+    }
+    PrimeCount = static_cast<int32_t>(count);
+    PrimeList[count + 1] = NextPrime(LastPrime());
+    ++PrimeCount;
+    ScratchList.resize(ScratchListLength + 1);
 }
 
 int64_t TPrimes::NextPrime(int64_t n) const

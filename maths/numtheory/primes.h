@@ -5,13 +5,10 @@
 
 namespace numtheory {
 
-// Size of the working sieve (it covers 2 to SieveLimit + 1), and the step by which
-// PrimeList grows while the table is being extended.
-constexpr int32_t SieveLimit = 50000;
 // ScratchList holds this many entries plus one.
 constexpr int32_t ScratchListLength = 200;
-// The table is extended until its last prime exceeds the square root of this value,
-// so that IsPrime settles every n up to it by table division alone.
+// The table holds every prime up to the square root of this value and the next one, so that
+// IsPrime settles every n up to it by table division alone.
 constexpr int64_t MaxCoveredValue = 1000000000000;
 // The largest prime that fits in int64_t: NextPrime has no answer at or above it.
 constexpr int64_t LargestInt64Prime = 9223372036854775783;

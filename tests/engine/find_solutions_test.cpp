@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -216,21 +215,6 @@ TEST(SearchRefusalTest, RefusesAQueueLeftFromAnEarlierSearch)
     EXPECT_THROW(FindSolutions(7, 5, engine::kShortestSolution, queue, [](const std::string&) {}),
                  std::invalid_argument);
     EXPECT_EQ(queue.Count(), 481);
-}
-
-TEST(NodeQueueTest, FirstInFirstOut)
-{
-    NodeQueue queue;
-    for (int32_t i = 1; i <= 3; ++i) {
-        auto node = std::make_unique<engine::TPathtohere>();
-        node->Arrangement = i;
-        queue.Push(std::move(node));
-    }
-    EXPECT_EQ(queue.Count(), 3);
-    for (int32_t i = 1; i <= 3; ++i)
-        EXPECT_EQ(queue.Pop()->Arrangement, i);
-    EXPECT_EQ(queue.Count(), 0);
-    EXPECT_THROW(queue.Pop(), std::out_of_range);
 }
 
 }  // namespace

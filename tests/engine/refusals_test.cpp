@@ -13,7 +13,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -36,12 +36,12 @@ std::string Search(int32_t n, int32_t k, int32_t rule, const engine::LineSink& s
     return "searched";
 }
 
-std::string PathOf(std::initializer_list<int32_t> moves, int32_t n)
+std::string MoveTextsOf(const std::vector<int32_t>& moves, int32_t n)
 {
-    engine::MovePath path;
-    for (int32_t move : moves)
-        path.push_back(move);
-    return engine::PathText(path, n);
+    std::string text;
+    for (const std::string& move : engine::MoveTexts(moves, n))
+        text += move;
+    return text;
 }
 
 TEST(RefusalsTest, BadInputIsAnsweredOrRefusedAtOnce)
@@ -72,7 +72,7 @@ TEST(RefusalsTest, BadInputIsAnsweredOrRefusedAtOnce)
         {"FindSolutions with an empty sink", [] { return Search(7, 5, 0, engine::LineSink()); },
          "invalid_argument"},
         {"FindSolutions(7, 5, 0)", [&] { return Search(7, 5, 0, ignore); }, "searched"},
-        {"PathText of a move with no coin in range", [] { return PathOf({64, 3}, 3); },
+        {"MoveTexts of a move with no coin in range", [] { return MoveTextsOf({64, 3}, 3); },
          "(),(1,2),"},
     };
     for (const Case& c : cases) {

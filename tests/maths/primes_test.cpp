@@ -19,17 +19,23 @@ constexpr int64_t TableEnd = 1000003;
 constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t Int64Min = std::numeric_limits<int64_t>::min();
 
-// Plain sieve of Eratosthenes, independent of the table's own construction.
-std::vector<int64_t> SievePrimesUpTo(int64_t limit)
+// Every prime up to limit by trial division with the smaller primes, a way apart from the table's
+// own sieve.
+std::vector<int64_t> PrimesByTrialDivision(int64_t limit)
 {
-    std::vector<bool> composite(static_cast<std::size_t>(limit) + 1, false);
     std::vector<int64_t> primes;
-    for (int64_t i = 2; i <= limit; ++i) {
-        if (composite[static_cast<std::size_t>(i)])
-            continue;
-        primes.push_back(i);
-        for (int64_t j = i * i; j <= limit; j += i)
-            composite[static_cast<std::size_t>(j)] = true;
+    for (int64_t n = 2; n <= limit; ++n) {
+        bool prime = true;
+        for (const int64_t p : primes) {
+            if (p * p > n)
+                break;
+            if (n % p == 0) {
+                prime = false;
+                break;
+            }
+        }
+        if (prime)
+            primes.push_back(n);
     }
     return primes;
 }
@@ -93,7 +99,7 @@ protected:
     static void SetUpTestSuite()
     {
         Table = std::make_unique<const TPrimes>();
-        ReferencePrimes = SievePrimesUpTo(TableEnd);
+        ReferencePrimes = PrimesByTrialDivision(TableEnd);
     }
 
     static void TearDownTestSuite()
@@ -151,7 +157,7 @@ TEST_F(PrimesTest, TableHoldsTheNamedEntries)
     EXPECT_TRUE(Table->ValueList.empty());
 }
 
-TEST_F(PrimesTest, TableEqualsPlainSieveUpToTableEnd)
+TEST_F(PrimesTest, TableEqualsTrialDivisionUpToTableEnd)
 {
     const std::vector<int64_t> held(Table->PrimeList.begin() + 1, Table->PrimeList.end());
     EXPECT_EQ(held, ReferencePrimes);
@@ -176,7 +182,7 @@ TEST_F(PrimesTest, FindPrimeGivesPositionOrInsertionPoint)
     }
 }
 
-TEST_F(PrimesTest, LookupsAgreeWithSieveForEveryValueUpToTableEnd)
+TEST_F(PrimesTest, LookupsAgreeWithTrialDivisionForEveryValueUpToTableEnd)
 {
     for (int64_t n = -3; n <= TableEnd + 1; ++n) {
         const auto above = std::upper_bound(ReferencePrimes.begin(), ReferencePrimes.end(), n);
@@ -287,7 +293,7 @@ TEST_F(PrimesTest, WheelTriesEveryResidueModulo30)
 TEST_F(PrimesTest, NextPrimeThrowsWhereNoLargerPrimeFits)
 {
     // The bound is checked independently: it is prime and nothing above it is. The checker
-    // is first held against the sieve.
+    // is first held against trial division.
     for (int64_t n = -1; n <= 100000; ++n)
         ASSERT_EQ(MillerRabin(n), std::binary_search(ReferencePrimes.begin(), ReferencePrimes.end(), n)) << n;
     ASSERT_TRUE(MillerRabin(LargestInt64Prime));

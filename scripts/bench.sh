@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the program and the benchmarks as released in BUILD (default build) and runs every
+# benchmark, with repetitions, printing medians: the engine against its floor, peak memory, the
+# primes table, start-up, the search command, and launch to mapped window on an X server.
+#   scripts/bench.sh [BUILD]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target engine_bench memory_bench primes_bench \
+  startup_bench search_command_bench flipsy2 bare_window launch_to_map >/dev/null
+
+medians=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+         --benchmark_display_aggregates_only=true)
+run() { "$@" "${medians[@]}" 2>/dev/null | grep -E '_median|^Benchmark'; }
+
+run "$build/bench/engine_bench"
+# Each search's peak in a process of its own, so that no earlier search's room is counted in.
+"$build/bench/memory_bench" --benchmark_list_tests | while read -r name; do
+  "$build/bench/memory_bench" --benchmark_filter="^${name}\$" 2>/dev/null | grep -E "^BM_"
+done
+run "$build/bench/primes_bench"
+run "$build/bench/startup_bench"
+run "$build/bench/search_command_bench"
+scripts/startup_bench.sh 40 "$build"
