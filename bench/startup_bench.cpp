@@ -5,12 +5,10 @@
 #include "bench/paint_watch.h"
 #include "maths/bigint/bigint_unit.h"
 #include "maths/numtheory/numtheory_unit.h"
-#include "ui/U_Flipsy2.h"
 #include "ui/flipsy_application.h"
+#include "ui/program.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QIcon>
 
 #include <chrono>
 #include <cstdlib>
@@ -27,13 +25,10 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
         char* arguments[] = {programName, nullptr};
         int argumentCount = 1;
         FlipsyApplication application(argumentCount, arguments);
-        application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-        bigint::BigIntegerUnit bigIntegerUnit;
-        numtheory::NumberTheoryUnit numberTheoryUnit;
-        TForm1 window;
+        Program program;
         PaintWatch firstPaint;
-        window.installEventFilter(&firstPaint);
-        window.show();
+        program.window().installEventFilter(&firstPaint);
+        program.window().show();
         firstPaint.Wait();
         if (!firstPaint.painted) {
             state.SkipWithError("the window did not paint within 10 s");

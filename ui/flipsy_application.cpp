@@ -1,6 +1,9 @@
 #include "ui/flipsy_application.h"
 
 #include "ui/error_box.h"
+#include "ui/flipsy_config.h"
+
+#include <QIcon>
 
 #include <exception>
 
@@ -18,6 +21,9 @@ int& Prepared(int& argc)
 FlipsyApplication::FlipsyApplication(int& argc, char** argv)
     : QApplication(Prepared(argc), argv)
 {
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Ties the window to the installed menu entry on desktops that match them by name.
+    setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
 }
 
 void FlipsyApplication::prepareScaling()

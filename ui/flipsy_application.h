@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-// The application object. An error that escapes an event handler after all ends up in its
+// The application object, with the program's icon and desktop file name. An error that escapes an event handler after all ends up in its
 // notify(): it is shown in the error box, and the program goes on.
 class FlipsyApplication : public QApplication {
     Q_OBJECT

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "maths/bigint/bigint_unit.h"
+#include "maths/numtheory/numtheory_unit.h"
+#include "ui/U_Flipsy2.h"
+
+// The program's own start-up, once the application object exists: the big-integer unit, the
+// number-theory unit with its primes table, then the main window, in declaration order; they shut
+// down in reverse. The entry point and the start-up benchmark both start the program through it,
+// so that the two cannot drift apart. Form1 refers to the window while it lives.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    TForm1& window() { return window_; }
+
+private:
+    bigint::BigIntegerUnit bigIntegerUnit_;
+    numtheory::NumberTheoryUnit numberTheoryUnit_;
+    TForm1 window_;
+};
