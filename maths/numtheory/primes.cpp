@@ -53,9 +53,9 @@ int64_t TPrimes::NextPrime(int64_t n) const
             return PrimeList[index + 1];
         return PrimeList[index];
     }
-    // Below LargestInt64Prime every candidate stays at or below the answer, so none of the
+    // Below kLargestInt64Prime every candidate stays at or below the answer, so none of the
     // steps can overflow; at or above it the search would run past INT64_MAX.
-    if (n >= LargestInt64Prime)
+    if (n >= kLargestInt64Prime)
         throw std::overflow_error("NextPrime: no prime above " + std::to_string(n) +
                                   " fits in a 64-bit signed integer");
 
@@ -99,19 +99,19 @@ bool TPrimes::IsPrime(int64_t n) const
 bool TPrimes::IsPrimeByWheel(int64_t n, int64_t root) const
 {
     // One turn visits the residues 17, 19, 23, 29, 1, 7, 11, 13 modulo 30.
-    static constexpr std::array<int64_t, 8> Steps{4, 2, 4, 6, 2, 6, 4, 2};
+    static constexpr std::array<int64_t, 8> kWheelSteps{4, 2, 4, 6, 2, 6, 4, 2};
     // The bound is looked at only on residues 29 and 13; a few candidates above the root
     // may still be tried, which cannot change the answer.
-    static constexpr std::array<bool, 8> BoundFirst{false, false, false, true, false, false, false, true};
+    static constexpr std::array<bool, 8> kBoundFirst{false, false, false, true, false, false, false, true};
 
     int64_t q = LastPrime() + 2;
     while (q % 15 != 0)
         q -= 2;
     q -= 2;  // now q leaves 13 modulo 30, the residue that ends a turn
     for (;;) {
-        for (std::size_t position = 0; position < Steps.size(); ++position) {
-            q += Steps[position];
-            if (BoundFirst[position] && q > root)
+        for (std::size_t position = 0; position < kWheelSteps.size(); ++position) {
+            q += kWheelSteps[position];
+            if (kBoundFirst[position] && q > root)
                 return true;
             if (n % q == 0)
                 return false;

@@ -11,7 +11,7 @@ constexpr int32_t ScratchListLength = 200;
 // IsPrime settles every n up to it by table division alone.
 constexpr int64_t MaxCoveredValue = 1000000000000;
 // The largest prime that fits in int64_t: NextPrime has no answer at or above it.
-constexpr int64_t LargestInt64Prime = 9223372036854775783;
+constexpr int64_t kLargestInt64Prime = 9223372036854775783;
 
 // A plain 16-byte record; the table keeps an (always empty) list of them.
 struct TPrimeRecord {
@@ -27,7 +27,7 @@ public:
     TPrimes();
 
     // The smallest prime greater than n. Throws std::overflow_error when no such prime
-    // fits in int64_t (n >= LargestInt64Prime).
+    // fits in int64_t (n >= kLargestInt64Prime).
     int64_t NextPrime(int64_t n) const;
 
     // True exactly when n is prime; every n below 2 gives false.

@@ -12,7 +12,7 @@
 
 namespace {
 
-using numtheory::LargestInt64Prime;
+using numtheory::kLargestInt64Prime;
 using numtheory::TPrimes;
 
 constexpr int64_t TableEnd = 1000003;
@@ -296,14 +296,14 @@ TEST_F(PrimesTest, NextPrimeThrowsWhereNoLargerPrimeFits)
     // is first held against trial division.
     for (int64_t n = -1; n <= 100000; ++n)
         ASSERT_EQ(MillerRabin(n), std::binary_search(ReferencePrimes.begin(), ReferencePrimes.end(), n)) << n;
-    ASSERT_TRUE(MillerRabin(LargestInt64Prime));
-    for (int64_t n = LargestInt64Prime + 1;; ++n) {
+    ASSERT_TRUE(MillerRabin(kLargestInt64Prime));
+    for (int64_t n = kLargestInt64Prime + 1;; ++n) {
         ASSERT_FALSE(MillerRabin(n)) << n;
         if (n == Int64Max)
             break;
     }
 
-    for (const int64_t n : {LargestInt64Prime, LargestInt64Prime + 1, Int64Max})
+    for (const int64_t n : {kLargestInt64Prime, kLargestInt64Prime + 1, Int64Max})
         EXPECT_THROW(Table->NextPrime(n), std::overflow_error) << n;
 }
 
