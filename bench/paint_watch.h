@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
-#include <QCoreApplication>
 
 // Notes a paint of the widget it watches, as an event filter.
 class PaintWatch : public QObject {

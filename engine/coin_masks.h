@@ -11,7 +11,7 @@ namespace engine {
 // expansion alone queues n choose k nodes: C(30, 15) would be 155 million.
 constexpr int32_t kMaxSearchCoins = 20;
 
-// Set bits among the lowest n bits of value; bit 31 never counts, since the test is "greater than 0".
+// Set bits among the lowest n bits of value; bit 31 never counts, the test being "above 0".
 int32_t CountBits(int32_t value, int32_t n);
 
 // n! in 32-bit arithmetic, wrapping above 12; 1 for every n below 2.

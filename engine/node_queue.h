@@ -77,7 +77,8 @@ private:
     const int32_t* head_ = nullptr;
     int32_t* tail_ = nullptr;
     int32_t* tailLimit_ = nullptr;  // kSlack before the tail's chunk ends
-    const int32_t* popped_ = nullptr;  // the record of the node popped last, read until the next Pop
+    // The record of the node popped last, read until the next Pop.
+    const int32_t* popped_ = nullptr;
     std::size_t count_ = 0;
 };
 

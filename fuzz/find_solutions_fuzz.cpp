@@ -31,8 +31,8 @@ struct Case {
 
 [[noreturn]] void Fail(const Case& c, const std::string& what, const std::string& line = "")
 {
-    std::fprintf(stderr, "find_solutions_fuzz: n=%d k=%d rule=%d queued=%d: %s\n", c.n, c.k,
-                 c.rule, c.queued, what.c_str());
+    std::fprintf(stderr, "find_solutions_fuzz: n=%d k=%d rule=%d queued=%d: %s\n", c.n, c.k, c.rule,
+                 c.queued, what.c_str());
     if (!line.empty())
         std::fprintf(stderr, "  line: \"%s\"\n", line.c_str());
     std::abort();
@@ -43,8 +43,25 @@ int32_t Extreme(FuzzedDataProvider& in)
 {
     static const int32_t values[] = {std::numeric_limits<int32_t>::min(),
                                      std::numeric_limits<int32_t>::min() + 1,
-                                     -65536, -1000, -33, -32, -31, -21, -20, -2, -1, 0,
-                                     21, 30, 31, 32, 33, 63, 64, 1000, 65536,
+                                     -65536,
+                                     -1000,
+                                     -33,
+                                     -32,
+                                     -31,
+                                     -21,
+                                     -20,
+                                     -2,
+                                     -1,
+                                     0,
+                                     21,
+                                     30,
+                                     31,
+                                     32,
+                                     33,
+                                     63,
+                                     64,
+                                     1000,
+                                     65536,
                                      std::numeric_limits<int32_t>::max() - 1,
                                      std::numeric_limits<int32_t>::max()};
     return values[in.ConsumeIntegralInRange<size_t>(0, sizeof values / sizeof values[0] - 1)];
@@ -94,7 +111,8 @@ void Run(const Case& c, bool secondCall)
         queue.Push(i % 2 == 0 ? engine::TPathtohere{} : engine::TPathtohere{move, &move, 1});
     }
 
-    const bool refused = c.k < 1 || c.n > kLargestAccepted || c.rule < 0 || c.rule > 2 || c.queued > 0;
+    const bool refused =
+        c.k < 1 || c.n > kLargestAccepted || c.rule < 0 || c.rule > 2 || c.queued > 0;
     std::vector<std::string> lines;
     const engine::LineSink sink = [&lines](const std::string& line) { lines.push_back(line); };
     try {

@@ -48,8 +48,9 @@ std::optional<int32_t> ReferenceReading(const std::u16string& text)
 
 [[noreturn]] void Fail(const QString& text, int32_t minimum, int32_t got, int32_t expected)
 {
-    std::fprintf(stderr, "read_entry_value_fuzz: minimum=%d got=%d expected=%d text (UTF-16):",
-                 minimum, got, expected);
+    std::fprintf(stderr,
+                 "read_entry_value_fuzz: minimum=%d got=%d expected=%d text (UTF-16):", minimum,
+                 got, expected);
     for (QChar c : text)
         std::fprintf(stderr, " %04x", c.unicode());
     std::fprintf(stderr, "\n");
@@ -69,8 +70,8 @@ void Check(const QString& text, int32_t minimum)
 // A number near the int32 bounds or small, dressed in what a user might paste around it.
 QString NumberLike(FuzzedDataProvider& in)
 {
-    static const int64_t bases[] = {0, 2147483647LL, -2147483648LL, 4294967296LL,
-                                    10000000000LL, 99999999999LL};
+    static const int64_t bases[] = {
+        0, 2147483647LL, -2147483648LL, 4294967296LL, 10000000000LL, 99999999999LL};
     int64_t value = bases[in.ConsumeIntegralInRange<size_t>(0, sizeof bases / sizeof bases[0] - 1)];
     value += in.ConsumeIntegralInRange<int64_t>(-1000, 1000);
     std::u16string text;
@@ -85,13 +86,14 @@ QString NumberLike(FuzzedDataProvider& in)
     text.append(digits.begin(), digits.end());
     if (dress & 4u) {
         // One unit anywhere: a second sign, a separator, a space, a non-ASCII digit, a NUL.
-        static const char16_t extras[] = {u'+', u'-', u'.', u',', u' ', u'\t', u'\0',
-                                          u'\u0663', u'\uff13', u'\u00b2', u'/', u':'};
+        static const char16_t extras[] = {u'+',  u'-',      u'.',      u',',      u' ', u'\t',
+                                          u'\0', u'\u0663', u'\uff13', u'\u00b2', u'/', u':'};
         const char16_t extra =
             extras[in.ConsumeIntegralInRange<size_t>(0, sizeof extras / sizeof extras[0] - 1)];
         text.insert(in.ConsumeIntegralInRange<size_t>(0, text.size()), 1, extra);
     }
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -112,13 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<char16_t> units;
         while (in.remaining_bytes() >= 2)
             units.push_back(in.ConsumeIntegral<char16_t>());
-        Check(QString(reinterpret_cast<const QChar*>(units.data()), static_cast<qsizetype>(units.size())),
+        Check(QString(reinterpret_cast<const QChar*>(units.data()),
+                      static_cast<qsizetype>(units.size())),
               minimum);
         break;
     }
-    case 2:
-        Check(NumberLike(in), minimum);
-        break;
+    case 2: Check(NumberLike(in), minimum); break;
     default: {
         // Every int32 written in decimal reads back as itself, whatever the minimum.
         const int32_t value = in.ConsumeIntegral<int32_t>();

@@ -3,8 +3,8 @@
 #include "engine/find_solutions.h"
 #include "ui/error_box.h"
 #include "ui/placement.h"
-#include "ui/widgets/radio_group.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
 #include "ui/window_texts.h"
 
@@ -65,12 +65,11 @@ bool IsRed(const ClickLabel* letter)
 // new name, so an unchanged one is not set again.
 void NameCoin(ClickLabel* letter, int32_t coin)
 {
-    const QString name = QStringLiteral("Coin %1, %2, %3")
-                             .arg(coin)
-                             .arg(letter->caption() == kTails ? QStringLiteral("tails")
-                                                              : QStringLiteral("heads"))
-                             .arg(IsRed(letter) ? QStringLiteral("selected")
-                                                : QStringLiteral("not selected"));
+    const QString name =
+        QStringLiteral("Coin %1, %2, %3")
+            .arg(coin)
+            .arg(letter->caption() == kTails ? QStringLiteral("tails") : QStringLiteral("heads"))
+            .arg(IsRed(letter) ? QStringLiteral("selected") : QStringLiteral("not selected"));
     if (name != letter->accessibleName())
         letter->setAccessibleName(name);
     letter->setChecked(IsRed(letter));
@@ -89,7 +88,10 @@ public:
 // leaves the search: what was found before it still shows.
 class PaneReport {
 public:
-    explicit PaneReport(QPlainTextEdit* pane) : pane_(pane) {}
+    explicit PaneReport(QPlainTextEdit* pane)
+        : pane_(pane)
+    {
+    }
     ~PaneReport()
     {
         if (!text_.isEmpty())
@@ -253,11 +255,11 @@ TForm1::TForm1(QWidget* parent)
     place(GroupBox1, 512, 424, 345, 185);
 
     // Not filled: it shows the frame's background through.
-    NbrSolutionsGrp = new RadioGroup(QStringLiteral("Solutions to show"),
-                                     {QStringLiteral("Shortest  solution"),
-                                      QStringLiteral("First 10 solutions"),
-                                      QStringLiteral("First 100 solutions")},
-                                     GroupBox1);
+    NbrSolutionsGrp =
+        new RadioGroup(QStringLiteral("Solutions to show"),
+                       {QStringLiteral("Shortest  solution"), QStringLiteral("First 10 solutions"),
+                        QStringLiteral("First 100 solutions")},
+                       GroupBox1);
     NbrSolutionsGrp->setObjectName(QStringLiteral("NbrSolutionsGrp"));
     NbrSolutionsGrp->setItemIndex(0);
     // Left unnamed, Qt would name it after the frame around it, "Program search".
@@ -407,10 +409,9 @@ void TForm1::ProtoClick()
     ++MoveCount;
     ShowCoinRow(click.row);
     if (click.solved) {
-        ScreenCentredBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                             QStringLiteral("Congratulations, you solved it in %1 moves!")
-                                 .arg(MoveCount),
-                             this);
+        ScreenCentredBox box(
+            QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+            QStringLiteral("Congratulations, you solved it in %1 moves!").arg(MoveCount), this);
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
     }

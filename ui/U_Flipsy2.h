@@ -35,12 +35,12 @@ public:
     SpinEntry* NbrCoinsEdt;
     SpinEntry* NbrReverseEdt;
     QPushButton* ResetBtn;
-    ClickLabel* Proto;        // template of the coin letters, under the first of them
-    QLabel* Label3;           // instruction line: how to select
-    QLabel* Label4;           // the flip-rule line, rewritten whenever k changes
-    QLabel* Label5;           // instruction line: how to withdraw a selection
-    QLabel* Label6;           // the goal line
-    QGroupBox* GroupBox1;     // the "Program search" frame
+    ClickLabel* Proto;     // template of the coin letters, under the first of them
+    QLabel* Label3;        // instruction line: how to select
+    QLabel* Label4;        // the flip-rule line, rewritten whenever k changes
+    QLabel* Label5;        // instruction line: how to withdraw a selection
+    QLabel* Label6;        // the goal line
+    QGroupBox* GroupBox1;  // the "Program search" frame
     RadioGroup* NbrSolutionsGrp;
     QPushButton* SearchBtn;
 

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object, with the program's icon and desktop file name. An error that escapes an event handler after all ends up in its
-// notify(): it is shown in the error box, and the program goes on.
+// The application object, with the program's icon and desktop file name. An error that escapes an
+// event handler after all ends up in its notify(): it is shown in the error box, and the program
+// goes on.
 class FlipsyApplication : public QApplication {
     Q_OBJECT
 

@@ -4,7 +4,8 @@
 
 namespace bigint {
 
-TInteger::TInteger() : Base(DigitBase)
+TInteger::TInteger()
+    : Base(DigitBase)
 {
     SetZero();
 }

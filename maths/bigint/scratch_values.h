@@ -30,8 +30,8 @@ constexpr std::size_t kScratchValueCount = 16;
 
 // Scratch1 to Scratch16 in creation order.
 inline constexpr std::array<std::unique_ptr<TInteger>*, kScratchValueCount> ScratchValues{
-    &Scratch1,  &Scratch2,  &Scratch3,  &Scratch4,  &Scratch5,  &Scratch6,  &Scratch7,  &Scratch8,
-    &Scratch9,  &Scratch10, &Scratch11, &Scratch12, &Scratch13, &Scratch14, &Scratch15, &Scratch16,
+    &Scratch1, &Scratch2,  &Scratch3,  &Scratch4,  &Scratch5,  &Scratch6,  &Scratch7,  &Scratch8,
+    &Scratch9, &Scratch10, &Scratch11, &Scratch12, &Scratch13, &Scratch14, &Scratch15, &Scratch16,
 };
 
 }  // namespace bigint

@@ -102,7 +102,8 @@ bool TPrimes::IsPrimeByWheel(int64_t n, int64_t root) const
     static constexpr std::array<int64_t, 8> kWheelSteps{4, 2, 4, 6, 2, 6, 4, 2};
     // The bound is looked at only on residues 29 and 13; a few candidates above the root
     // may still be tried, which cannot change the answer.
-    static constexpr std::array<bool, 8> kBoundFirst{false, false, false, true, false, false, false, true};
+    static constexpr std::array<bool, 8> kBoundFirst{false, false, false, true,
+                                                     false, false, false, true};
 
     int64_t q = LastPrime() + 2;
     while (q % 15 != 0)

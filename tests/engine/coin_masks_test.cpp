@@ -15,26 +15,31 @@ using engine::MakeMoveList;
 
 TEST(FactorialTest, SmallValuesAndWrapAbove12)
 {
+    // clang-format off
     const struct { int32_t n; int32_t expected; } cases[] = {
         {0, 1}, {1, 1}, {-3, 1}, {2, 2}, {5, 120}, {7, 5040}, {10, 3628800},
         {12, 479001600}, {13, 1932053504},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(Factorial(c.n), c.expected) << "n = " << c.n;
 }
 
 TEST(CountBitsTest, CountsOnlyTheLowestNBitsAndNeverBit31)
 {
+    // clang-format off
     const struct { int32_t value; int32_t n; int32_t expected; } cases[] = {
         {255, 0, 0}, {-1, 0, 0}, {255, 4, 4}, {1023, 10, 10}, {0b1010, 3, 1},
         {-1, 32, 31}, {-1, 40, 31}, {123, -2, 0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CountBits(c.value, c.n), c.expected) << c.value << " over " << c.n << " bits";
 }
 
 TEST(MakeMoveListTest, ListsMovesInAscendingMaskOrder)
 {
+    // clang-format off
     const struct { int32_t n; int32_t k; std::vector<int32_t> expected; } cases[] = {
         {7, 5, {31, 47, 55, 59, 61, 62, 79, 87, 91, 93, 94, 103, 107, 109, 110, 115, 117, 118,
                 121, 122, 124}},
@@ -46,6 +51,7 @@ TEST(MakeMoveListTest, ListsMovesInAscendingMaskOrder)
         {5, 7, {}},
         {3, 4, {}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(MakeMoveList(c.n, c.k), c.expected) << "n = " << c.n << ", k = " << c.k;
 

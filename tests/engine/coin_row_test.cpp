@@ -50,6 +50,7 @@ struct Case {
 
 TEST(ClickCoinTest, SelectsFlipsOnTheKthAndTellsASolvedRow)
 {
+    // clang-format off
     const Case cases[] = {
         {"selects", "hhhhhhh", 2, 7, 5, "hhHhhhhhhh", false, false},
         {"withdraws a selection", "hhHhhhh", 2, 7, 5, "hhhhhhhhhh", false, false},
@@ -67,6 +68,7 @@ TEST(ClickCoinTest, SelectsFlipsOnTheKthAndTellsASolvedRow)
          false},
         {"a slot past n is not counted", "HHhhhhhHhh", 2, 3, 3, "ttthhhhHhh", true, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const engine::ClickResult result = ClickCoin(Row(c.before), c.slot, c.n, c.k);
         EXPECT_EQ(Text(result.row), c.after) << c.what;

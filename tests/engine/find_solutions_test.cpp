@@ -44,7 +44,10 @@ Report Search(int32_t n, int32_t k, int32_t rule)
     return report;
 }
 
-std::vector<int> Repeat(int length, int times) { return std::vector<int>(times, length); }
+std::vector<int> Repeat(int length, int times)
+{
+    return std::vector<int>(times, length);
+}
 
 std::string RepeatText(const std::string& text, int times)
 {
@@ -70,9 +73,9 @@ std::vector<int> OddLengths(int count)
 
 struct SearchCase {
     int32_t n, k, rule;
-    std::vector<int> lengths;                // of the solutions reported, in order; none: no-solutions line
-    std::map<size_t, std::string> paths;     // path texts checked by position
-    int32_t left;                            // nodes still queued after the search
+    std::vector<int> lengths;  // of the solutions reported, in order; none: no-solutions line
+    std::map<size_t, std::string> paths;  // path texts checked by position
+    int32_t left;                         // nodes still queued after the search
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os)
@@ -115,12 +118,15 @@ const std::map<size_t, std::string> kSevenFiveFirstTen = {
     {8, "(1,2,3,4,5),(1,3,4,5,7),(1,3,4,5,6),"}, {9, "(1,2,3,4,5),(2,3,4,5,7),(2,3,4,5,6),"},
 };
 
+// clang-format off
 const std::map<size_t, std::string> kFourTwoFirstTen = {
     {0, "(1,2),(3,4),"}, {1, "(1,3),(2,4),"}, {2, "(2,3),(1,4),"}, {3, "(1,4),(2,3),"},
     {4, "(2,4),(1,3),"}, {5, "(3,4),(1,2),"}, {6, "(1,2),(1,3),(1,4),"},
     {7, "(1,2),(2,3),(2,4),"}, {8, "(1,2),(1,4),(1,3),"}, {9, "(1,2),(2,4),(2,3),"},
 };
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchReportTest,
     ::testing::Values(
@@ -143,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The cap ends the search before a hundred: no closing line after the last solution.
         SearchCase{10, 4, 2, Repeat(3, 88), {}, 100112},
         SearchCase{6, 5, 0, {6},
-                   {{0, "(1,2,3,4,5),(1,2,3,4,6),(1,2,3,5,6),(1,2,4,5,6),(1,3,4,5,6),(2,3,4,5,6),"}},
+                   {{0, "(1,2,3,4,5),(1,2,3,4,6),(1,2,3,5,6),"
+                        "(1,2,4,5,6),(1,3,4,5,6),(2,3,4,5,6),"}},
                    9331},
         SearchCase{8, 2, 0, {4}, {{0, "(1,2),(3,4),(5,6),(7,8),"}}, 26137},
         SearchCase{10, 5, 0, {2}, {{0, "(1,2,3,4,5),(6,7,8,9,10),"}}, 503}),
     CaseName);
+// clang-format on
 
 // The least number of moves for n coins and k per move, worked out without searching: m moves
 // make m*k flips, of the same parity as n, that must reach every coin; with m even, every coin
@@ -164,6 +172,7 @@ int LeastMoves(int32_t n, int32_t k)
 TEST(SearchLengthTest, ShortestSolutionForEveryRowTheWindowOffers)
 {
     // Rows n = 3..10, columns k = 2..10; 0 where only the no-solutions line comes.
+    // clang-format off
     const int expected[8][9] = {
         {0, 1, 0, 0, 0, 0, 0, 0, 0},
         {2, 4, 1, 0, 0, 0, 0, 0, 0},
@@ -174,6 +183,7 @@ TEST(SearchLengthTest, ShortestSolutionForEveryRowTheWindowOffers)
         {0, 3, 0, 3, 0, 3, 0, 1, 0},
         {0, 0, 3, 2, 3, 0, 3, 0, 1},
     };
+    // clang-format on
     for (int32_t n = 3; n <= 10; ++n) {
         for (int32_t k = 2; k <= 10; ++k) {
             const Report report = Search(n, k, engine::kShortestSolution);
@@ -193,9 +203,11 @@ TEST(SearchLengthTest, ShortestSolutionForEveryRowTheWindowOffers)
 
 TEST(SearchRefusalTest, RefusesWhatWouldNeverEndBeforeQueueingAnything)
 {
+    // clang-format off
     const struct { int32_t n, k, rule; } refused[] = {
         {5, 0, 0}, {5, -1, 0}, {5, 2, 3}, {5, 2, -1}, {3, 3, 7}, {21, 2, 0}, {40, 3, 0},
     };
+    // clang-format on
     for (const auto& c : refused) {
         NodeQueue queue;
         int lines = 0;

@@ -48,6 +48,7 @@ TEST(RefusalsTest, BadInputIsAnsweredOrRefusedAtOnce)
 {
     constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
     const engine::LineSink ignore = [](const std::string&) {};
+    // clang-format off
     const Case cases[] = {
         {"Factorial(33)", [] { return Answer(engine::Factorial(33)); }, "-2147483648"},
         {"Factorial(34)", [] { return Answer(engine::Factorial(34)); }, "0"},
@@ -75,6 +76,7 @@ TEST(RefusalsTest, BadInputIsAnsweredOrRefusedAtOnce)
         {"MoveTexts of a move with no coin in range", [] { return MoveTextsOf({64, 3}, 3); },
          "(),(1,2),"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string got;
         try {

@@ -58,15 +58,17 @@ TEST(BigIntegerUnitTest, SecondSetDigitBaseReplacesAllSixteen)
 
 TEST(BigIntegerUnitTest, ShutDownFreesAllSixteen)
 {
-    { const BigIntegerUnit unit; }
+    {
+        const BigIntegerUnit unit;
+    }
     for (const auto* scratch : ScratchValues)
         EXPECT_EQ(*scratch, nullptr);
 }
 
 uint32_t LowClockBits()
 {
-    return static_cast<uint32_t>(
-        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    return static_cast<uint32_t>(static_cast<uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 TEST(BigIntegerUnitTest, StartUpSeedsGeneratorFromHighResolutionClock)
@@ -77,7 +79,8 @@ TEST(BigIntegerUnitTest, StartUpSeedsGeneratorFromHighResolutionClock)
 
     // Unsigned differences, so a wrap of the low 32 bits between the readings is harmless.
     const uint32_t seed = bigint::RandomSeed();
-    EXPECT_LE(seed - before, after - before) << "seed " << seed << " not read between " << before << " and " << after;
+    EXPECT_LE(seed - before, after - before)
+        << "seed " << seed << " not read between " << before << " and " << after;
     EXPECT_TRUE(bigint::RandomGenerator() == std::mt19937(seed));
 }
 

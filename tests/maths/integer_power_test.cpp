@@ -34,6 +34,7 @@ TEST_P(IntegerPowerTest, WrapsModulo2To64)
     EXPECT_EQ(IntegerPower(c.base, c.exponent), c.expected) << c.base << "^" << c.exponent;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerPowerTest,
     ::testing::Values(
@@ -51,5 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
         PowerCase{7, 4294967299LL, 343},
         PowerCase{3, 4294967296LL, 1}),
     CaseName);
+// clang-format on
 
 }  // namespace

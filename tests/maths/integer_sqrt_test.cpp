@@ -67,6 +67,7 @@ TEST(IntegerSquareRootTest, RefinementAcceptsEstimatesOnEitherSide)
         int64_t estimate;
         int64_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {Int64Max, Int64Max, MaxRoot},            // far above: clamped, no overflow
         {Int64Max, MaxRoot + 1, MaxRoot},
@@ -76,8 +77,10 @@ TEST(IntegerSquareRootTest, RefinementAcceptsEstimatesOnEitherSide)
         {99, -5, 9},                              // below zero
         {0, 3, 0},
     };
+    // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(RefineSquareRoot(c.n, c.estimate), c.expected) << "n = " << c.n << ", estimate " << c.estimate;
+        EXPECT_EQ(RefineSquareRoot(c.n, c.estimate), c.expected)
+            << "n = " << c.n << ", estimate " << c.estimate;
 }
 
 TEST(IntegerSquareRootTest, NegativeArgumentThrows)

@@ -15,7 +15,8 @@ TEST(NumberTheoryUnitTest, StartUpBuildsGlobalTableAndShutDownDestroysIt)
         ASSERT_NE(GlobalPrimes, nullptr);
         EXPECT_EQ(GlobalPrimes->PrimeCount, 78499);
         EXPECT_EQ(GlobalPrimes->PrimeList.back(), 1000003);
-        UnitValueList().push_back(42);  // nothing fills it in the program; shut-down must still empty it
+        UnitValueList().push_back(
+            42);  // nothing fills it in the program; shut-down must still empty it
     }
     EXPECT_EQ(GlobalPrimes, nullptr);
     EXPECT_TRUE(UnitValueList().empty());

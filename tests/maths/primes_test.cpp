@@ -170,11 +170,13 @@ TEST_F(PrimesTest, FindPrimeGivesPositionOrInsertionPoint)
         bool found;
         int32_t index;
     };
+    // clang-format off
     const Case cases[] = {
         {2, true, 1},          {49999, true, 5133}, {1000003, true, 78499},
         {4, false, 3},         {1, false, 1},       {-7, false, 1},
         {1000004, false, 78500}, {Int64Min, false, 1}, {Int64Max, false, 78500},
     };
+    // clang-format on
     for (const Case& c : cases) {
         int32_t index = -100;
         EXPECT_EQ(Table->FindPrime(c.value, index), c.found) << c.value;
@@ -207,6 +209,7 @@ TEST_F(PrimesTest, NextPrimeNamedCases)
         int64_t n;
         int64_t next;
     };
+    // clang-format off
     const Case cases[] = {
         {Int64Min, 2},         {-5, 2},
         {0, 2},                {1, 2},
@@ -215,6 +218,7 @@ TEST_F(PrimesTest, NextPrimeNamedCases)
         {1000003, 1000033},    {1000004, 1000033},
         {1000033, 1000037},    {1000000000000, 1000000000039},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Table->NextPrime(c.n), c.next) << c.n;
 }
@@ -237,6 +241,7 @@ TEST_F(PrimesTest, IsPrimeNamedCases)
         int64_t n;
         bool prime;
     };
+    // clang-format off
     const Case cases[] = {
         {-3, false},           {0, false},
         {1, false},            {2, true},
@@ -249,6 +254,7 @@ TEST_F(PrimesTest, IsPrimeNamedCases)
         {1000070001221, false},  // 1000033 * 1000037, settled by the wheel
         {Int64Min, false},     {Int64Max, false},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Table->IsPrime(c.n), c.prime) << c.n;
 }
@@ -295,7 +301,9 @@ TEST_F(PrimesTest, NextPrimeThrowsWhereNoLargerPrimeFits)
     // The bound is checked independently: it is prime and nothing above it is. The checker
     // is first held against trial division.
     for (int64_t n = -1; n <= 100000; ++n)
-        ASSERT_EQ(MillerRabin(n), std::binary_search(ReferencePrimes.begin(), ReferencePrimes.end(), n)) << n;
+        ASSERT_EQ(MillerRabin(n),
+                  std::binary_search(ReferencePrimes.begin(), ReferencePrimes.end(), n))
+            << n;
     ASSERT_TRUE(MillerRabin(kLargestInt64Prime));
     for (int64_t n = kLargestInt64Prime + 1;; ++n) {
         ASSERT_FALSE(MillerRabin(n)) << n;

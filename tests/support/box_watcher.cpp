@@ -20,12 +20,8 @@ constexpr char kSeenProperty[] = "supportBoxWatcherSeen";
 void Answer(QMessageBox& box, BoxAnswer how)
 {
     switch (how) {
-    case BoxAnswer::Escape:
-        QTest::keyClick(&box, Qt::Key_Escape);
-        break;
-    case BoxAnswer::Return:
-        QTest::keyClick(&box, Qt::Key_Return);
-        break;
+    case BoxAnswer::Escape: QTest::keyClick(&box, Qt::Key_Escape); break;
+    case BoxAnswer::Return: QTest::keyClick(&box, Qt::Key_Return); break;
     case BoxAnswer::ClickButton:
         if (const QAbstractButton* button = box.buttons().value(0))
             ClickAt(button);

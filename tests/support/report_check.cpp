@@ -173,15 +173,15 @@ std::string QueueProblem(int32_t n, int32_t k, int32_t rule, int64_t solutions, 
     if (m == 1 && left != 1)
         return "a single move, but the queue holds " + std::to_string(left);
     if (m >= 2 && (left < m || (left - 1) % (m - 1) != 0))
-        return "the queue holds " + std::to_string(left) + ", not 1 + e * (M - 1) for M = " +
-               std::to_string(m);
+        return "the queue holds " + std::to_string(left) +
+               ", not 1 + e * (M - 1) for M = " + std::to_string(m);
     if (m >= 1 && left > kCap + m - 1)
         return "the queue holds " + std::to_string(left) + ", beyond the cap plus M - 1";
     return {};
 }
 
-std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k,
-                          int32_t rule, int64_t left, Report& report)
+std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k, int32_t rule,
+                          int64_t left, Report& report)
 {
     const std::string problem = ReadReport(lines, n, k, rule, report);
     if (!problem.empty())
@@ -189,8 +189,8 @@ std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int3
     return QueueProblem(n, k, rule, static_cast<int64_t>(report.solutions.size()), left);
 }
 
-std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k,
-                          int32_t rule, int64_t left)
+std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k, int32_t rule,
+                          int64_t left)
 {
     Report report;
     return ReportProblem(lines, n, k, rule, left, report);

@@ -37,9 +37,9 @@ std::string ReadReport(const std::vector<std::string>& lines, int32_t n, int32_t
 std::string QueueProblem(int32_t n, int32_t k, int32_t rule, int64_t solutions, int64_t left);
 
 // Both of the above: the report first, then the queue of left nodes.
-std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k,
-                          int32_t rule, int64_t left, Report& report);
-std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k,
-                          int32_t rule, int64_t left);
+std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k, int32_t rule,
+                          int64_t left, Report& report);
+std::string ReportProblem(const std::vector<std::string>& lines, int32_t n, int32_t k, int32_t rule,
+                          int64_t left);
 
 }  // namespace support

@@ -33,6 +33,7 @@ TEST(ReportCheckTest, TakesWellFormedReportsAndCatchesEachBrokenPromise)
         int64_t left;
         std::vector<std::string> lines;
         const char* problem;  // a part of the problem reported; empty: none
+        // clang-format off
     } cases[] = {
         {"shortest", 4, 2, 0, 11, {Steps(2), Coins("(1,2),(3,4),")}, ""},
         {"none possible", 5, 7, 0, 0, {kNo}, ""},
@@ -44,8 +45,8 @@ TEST(ReportCheckTest, TakesWellFormedReportsAndCatchesEachBrokenPromise)
          {Steps(2), Coins("(1,2),(3,4),"), kNo}, "not the only line"},
         {"misspelt solution line", 4, 2, 0, 11, {"Solution found in 2 step", Coins("(1,2),(3,4),")},
          "neither a solution line"},
-        {"leading zero in the count", 4, 2, 0, 11, {"Solution found in 02 steps", Coins("(1,2),(3,4),")},
-         "not a positive decimal"},
+        {"leading zero in the count", 4, 2, 0, 11,
+         {"Solution found in 02 steps", Coins("(1,2),(3,4),")}, "not a positive decimal"},
         {"solution line alone", 4, 2, 0, 11, {Steps(2)}, "without its coins line"},
         {"misspelt coins line", 4, 2, 0, 11, {Steps(2), "Coins: (1,2),(3,4),"},
          "not followed by a coins line"},
@@ -86,6 +87,7 @@ TEST(ReportCheckTest, TakesWellFormedReportsAndCatchesEachBrokenPromise)
         {"nodes without moves", 5, 7, 0, 100001, {kNo}, "no move exists"},
         {"one move, two nodes", 3, 3, 0, 2, {Steps(1), Coins("(1,2,3),")}, "a single move"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::string problem = support::ReportProblem(c.lines, c.n, c.k, c.rule, c.left);
         if (std::string(c.problem).empty())
@@ -99,9 +101,9 @@ TEST(ReportCheckTest, TakesWellFormedReportsAndCatchesEachBrokenPromise)
 TEST(ReportCheckTest, ReadsTheSolutionsBack)
 {
     support::Report report;
-    ASSERT_EQ(support::ReadReport({Steps(2), Coins("(2,3),(1,4),"), Steps(3),
-                                   Coins("(1,2),(1,3),(1,4),")},
-                                  4, 2, 1, report),
+    ASSERT_EQ(support::ReadReport(
+                  {Steps(2), Coins("(2,3),(1,4),"), Steps(3), Coins("(1,2),(1,3),(1,4),")}, 4, 2, 1,
+                  report),
               "");
     ASSERT_EQ(report.solutions.size(), 2u);
     EXPECT_EQ(report.solutions[0].path, "(2,3),(1,4),");
@@ -116,10 +118,12 @@ TEST(ReportCheckTest, ReadsTheSolutionsBack)
 
 TEST(ChooseTest, PascalsTriangleUpToItsLargestRow)
 {
+    // clang-format off
     const struct { int32_t n, k; int64_t expected; } cases[] = {
         {0, 0, 1}, {1, 1, 1}, {5, 2, 10}, {7, 5, 21}, {10, 5, 252}, {20, 10, 184756},
         {62, 31, INT64_C(465428353255261088)}, {5, 6, 0}, {5, -1, 0}, {-1, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(support::Choose(c.n, c.k), c.expected) << c.n << " choose " << c.k;
     EXPECT_THROW(support::Choose(63, 1), std::invalid_argument);

@@ -6,10 +6,10 @@
 #include "tests/support/clicks.h"
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
-#include "ui/window_texts.h"
-#include "ui/widgets/radio_group.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/window_texts.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -59,8 +59,8 @@ void RecordChange(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
     if (event->type() == QAccessible::NameChanged) {
-        NameEvents().push_back({event->object(), iface != nullptr ? iface->text(QAccessible::Name)
-                                                                  : QString()});
+        NameEvents().push_back(
+            {event->object(), iface != nullptr ? iface->text(QAccessible::Name) : QString()});
     } else if (event->type() == QAccessible::StateChanged &&
                static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
         CheckedEvents().push_back({event->object(), iface != nullptr && iface->state().checked});
@@ -156,6 +156,7 @@ QString AccessibilityTest::expectedCoinName(int slot) const
 void AccessibilityTest::controlNames()
 {
     TForm1& w = *window;
+    // clang-format off
     const std::vector<std::pair<QWidget*, QString>> names = {
         {&w, QStringLiteral("Flipsy V2.0")},
         {w.Memo1, QStringLiteral("Help and search results")},
@@ -175,8 +176,10 @@ void AccessibilityTest::controlNames()
         {w.NbrSolutionsGrp->item(1), QStringLiteral("First 10 solutions")},
         {w.NbrSolutionsGrp->item(2), QStringLiteral("First 100 solutions")},
         {w.SearchBtn, QStringLiteral("Search for solutions")},
-        {w.StaticText1, QStringLiteral("Open the Flipsy web page, flipsy.example.org, in the browser")},
+        {w.StaticText1,
+         QStringLiteral("Open the Flipsy web page, flipsy.example.org, in the browser")},
     };
+    // clang-format on
     for (const auto& [widget, name] : names)
         QVERIFY2(NameOf(widget) == name,
                  qPrintable(QStringLiteral("%1 reads \"%2\", not \"%3\"")
@@ -198,7 +201,8 @@ void AccessibilityTest::controlNames()
 // the scrolling parts of the text pane.
 void AccessibilityTest::noControlIsNameless()
 {
-    std::vector<QAccessibleInterface*> pending = {QAccessible::queryAccessibleInterface(window.get())};
+    std::vector<QAccessibleInterface*> pending = {
+        QAccessible::queryAccessibleInterface(window.get())};
     int walked = 0;
     while (!pending.empty()) {
         QAccessibleInterface* iface = pending.back();
@@ -235,6 +239,7 @@ void AccessibilityTest::coinNamesFollowPlay()
         std::function<void()> act;
         // Each announced change in order: the coin and what it reads at that moment.
         std::vector<std::pair<int, const char*>> announced;
+        // clang-format off
     } steps[] = {
         {"select coin 3", [&] { support::ClickAt(coin(3)); }, {{3, "heads, selected"}}},
         {"withdraw coin 3", [&] { support::ClickAt(coin(3)); }, {{3, "heads, not selected"}}},
@@ -246,8 +251,11 @@ void AccessibilityTest::coinNamesFollowPlay()
         {"reset: only the changed coins are announced",
          [&] { support::ClickAt(window->ResetBtn); },
          {{1, "heads, not selected"}, {3, "heads, not selected"}}},
-        {"a search on a fresh row announces nothing", [&] { support::ClickAt(window->SearchBtn); }, {}},
+        {"a search on a fresh row announces nothing",
+         [&] { support::ClickAt(window->SearchBtn); },
+         {}},
     };
+    // clang-format on
 
     for (const Step& step : steps) {
         NameEvents().clear();
@@ -264,16 +272,17 @@ void AccessibilityTest::coinNamesFollowPlay()
         QStringList expected;
         for (const auto& [number, rest] : step.announced)
             expected << QStringLiteral("Coin %1, %2").arg(number).arg(QLatin1String(rest));
-        QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1: announced [%2], expected [%3]")
-                                                  .arg(step.what, seen.join(" | "),
-                                                       expected.join(" | "))));
+        QVERIFY2(seen == expected,
+                 qPrintable(QStringLiteral("%1: announced [%2], expected [%3]")
+                                .arg(step.what, seen.join(" | "), expected.join(" | "))));
         for (std::size_t i = 0; i < coinEvents.size(); ++i)
             QVERIFY(coinEvents[i].object == coin(step.announced[i].first));
 
         for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
             QVERIFY2(NameOf(window->CoinLabels[slot]) == expectedCoinName(slot),
                      qPrintable(QStringLiteral("%1: coin %2 reads \"%3\"")
-                                    .arg(step.what).arg(slot + 1)
+                                    .arg(step.what)
+                                    .arg(slot + 1)
                                     .arg(NameOf(window->CoinLabels[slot]))));
     }
 }

@@ -38,7 +38,8 @@ void ErrorBoxTest::refusedSearchShowsTheBox_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("more coins than the search takes")
-        << true << QStringLiteral("25") << QStringLiteral("FindSolutions: at most 20 coins, not 25");
+        << true << QStringLiteral("25")
+        << QStringLiteral("FindSolutions: at most 20 coins, not 25");
     QTest::newRow("no coin per move")
         << false << QStringLiteral("0")
         << QStringLiteral("FindSolutions: coins per move must be at least 1, not 0");
@@ -62,8 +63,7 @@ void ErrorBoxTest::refusedSearchShowsTheBox()
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         // The application title is the program file's name.
-        QCOMPARE(seen.title,
-                 QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     }
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(window_->Queue.Count(), 0);

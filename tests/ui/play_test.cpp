@@ -6,8 +6,8 @@
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
 #include "ui/placement.h"
-#include "ui/widgets/radio_group.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
 
 #include <QApplication>
@@ -46,9 +46,9 @@ private slots:
     void moreCoinsPerMoveThanCoins();
 
 private:
-    QString faces() const;        // captions of the shown letters, e.g. "TTHHH"
-    QString selection() const;    // '*' for a red letter, '.' for a black one, over the shown ones
-    void click(int coin) const;   // coin numbers from 1
+    QString faces() const;       // captions of the shown letters, e.g. "TTHHH"
+    QString selection() const;   // '*' for a red letter, '.' for a black one, over the shown ones
+    void click(int coin) const;  // coin numbers from 1
     void clickAll(std::initializer_list<int> coins) const;
     void typeInto(SpinEntry* entry, const QString& text) const;
     void leave(SpinEntry* entry) const;
@@ -202,7 +202,8 @@ void PlayTest::oneMoveGame()
     support::BoxWatcher boxes(support::BoxAnswer::Return);
     click(3);
     QCOMPARE(boxes.seen().size(), std::size_t{1});
-    QCOMPARE(boxes.seen().front().text, QStringLiteral("Congratulations, you solved it in 1 moves!"));
+    QCOMPARE(boxes.seen().front().text,
+             QStringLiteral("Congratulations, you solved it in 1 moves!"));
     QCOMPARE(faces(), QStringLiteral("TTT"));
 }
 
@@ -257,7 +258,8 @@ void PlayTest::emptyAndOversizedCoinCounts()
     QCOMPARE(window->NbrCoinsEdt->text(), QString());
     QCOMPARE(faces(), QStringLiteral("HHH"));
 
-    typeInto(window->NbrCoinsEdt, QStringLiteral("4") + window->NbrCoinsEdt->locale().decimalPoint());
+    typeInto(window->NbrCoinsEdt,
+             QStringLiteral("4") + window->NbrCoinsEdt->locale().decimalPoint());
     QCOMPARE(faces(), QStringLiteral("HHH"));
 
     typeInto(window->NbrCoinsEdt, QStringLiteral("15"));
@@ -349,7 +351,8 @@ void PlayTest::searchDiscardsPlayAndReplacesTheReport()
     window->NbrCoinsEdt->setValue(4);
     window->NbrReverseEdt->setValue(2);
     QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
-    QCOMPARE(paneLines(), QStringList({"Solution found in 2 steps", "Coins to flip: (1,2),(3,4),"}));
+    QCOMPARE(paneLines(),
+             QStringList({"Solution found in 2 steps", "Coins to flip: (1,2),(3,4),"}));
     QCOMPARE(window->Queue.Count(), 11);
 
     // Play after a search starts from all heads; the reset frees what the search left.

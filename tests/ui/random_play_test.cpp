@@ -11,11 +11,11 @@
 #include "tests/support/url_catcher.h"
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
-#include "ui/window_texts.h"
 #include "ui/flipsy_application.h"
-#include "ui/widgets/radio_group.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/window_texts.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -150,7 +150,9 @@ QString RandomPlayTest::clickLetter(bool twice)
         support::DoubleClickAt(letter->parentWidget(), at);
     else
         support::ClickAt(letter->parentWidget(), at);
-    return QStringLiteral("%1 the place of coin %2").arg(twice ? "double-click" : "click").arg(slot + 1);
+    return QStringLiteral("%1 the place of coin %2")
+        .arg(twice ? "double-click" : "click")
+        .arg(slot + 1);
 }
 
 // Where coin 1 is narrower than the template, a click reaches the template itself.
@@ -178,6 +180,7 @@ QString RandomPlayTest::pressKey(bool searchAllowed)
         Qt::KeyboardModifiers modifiers;
         const char* name;
     };
+    // clang-format off
     static const Key keys[] = {
         {Qt::Key_Up, {}, "Up"},           {Qt::Key_Down, {}, "Down"},
         {Qt::Key_PageUp, {}, "PageUp"},   {Qt::Key_PageDown, {}, "PageDown"},
@@ -188,6 +191,7 @@ QString RandomPlayTest::pressKey(bool searchAllowed)
         {Qt::Key_Left, {}, "Left"},       {Qt::Key_Right, {}, "Right"},
         {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
     };
+    // clang-format on
     const Key* key = &keys[below(std::size(keys))];
     // A key that would press the search button waits for the search budget.
     const bool onSearch = window->focusWidget() == window->SearchBtn;
@@ -206,14 +210,35 @@ QString RandomPlayTest::junk()
 {
     const QString point = window->NbrCoinsEdt->locale().decimalPoint();
     const QString pieces[] = {
-        QString(),        QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("2"),
-        QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("9"),
-        QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("-"), QStringLiteral("+"),
-        QStringLiteral("-3"), QStringLiteral("+4"), point,         QStringLiteral("4") + point,
-        QStringLiteral("2147483647"), QStringLiteral("2147483648"), QStringLiteral("-2147483648"),
-        QStringLiteral("99999999999999999999"), QStringLiteral("abc"), QStringLiteral("x"),
-        QStringLiteral(" "), QStringLiteral("1e3"), QStringLiteral("0x1F"), QStringLiteral("\u0663"),
-        QStringLiteral("\u2212" "5"), QStringLiteral("\u00BD"),
+        QString(),
+        QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("2"),
+        QStringLiteral("3"),
+        QStringLiteral("5"),
+        QStringLiteral("7"),
+        QStringLiteral("9"),
+        QStringLiteral("10"),
+        QStringLiteral("11"),
+        QStringLiteral("-"),
+        QStringLiteral("+"),
+        QStringLiteral("-3"),
+        QStringLiteral("+4"),
+        point,
+        QStringLiteral("4") + point,
+        QStringLiteral("2147483647"),
+        QStringLiteral("2147483648"),
+        QStringLiteral("-2147483648"),
+        QStringLiteral("99999999999999999999"),
+        QStringLiteral("abc"),
+        QStringLiteral("x"),
+        QStringLiteral(" "),
+        QStringLiteral("1e3"),
+        QStringLiteral("0x1F"),
+        QStringLiteral("\u0663"),
+        QStringLiteral("\u2212"
+                       "5"),
+        QStringLiteral("\u00BD"),
     };
     // Half the time a count that play can use, so that games get somewhere between the junk.
     if (below(2) == 0)
@@ -265,8 +290,8 @@ QString RandomPlayTest::clickElsewhere()
     QWidget* target = targets[below(static_cast<int>(targets.size()))];
     // The frame and the panel are hit only where no control lies: near their bottom right corner.
     const bool container = target == window->GroupBox1 || target == window->Panel1;
-    const QPoint at = container ? target->rect().bottomRight() - QPoint(4, 4)
-                                : randomPointIn(target->rect());
+    const QPoint at =
+        container ? target->rect().bottomRight() - QPoint(4, 4) : randomPointIn(target->rect());
     support::ClickAt(target, at);
     return QStringLiteral("click %1").arg(target->objectName());
 }
@@ -317,20 +342,25 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
         return QStringLiteral("the hourglass stays");
     if (n != w.NbrCoinsEdt->value() || k != w.NbrReverseEdt->value())
         return QStringLiteral("n = %1, k = %2, but the entries read %3 and %4")
-            .arg(n).arg(k).arg(w.NbrCoinsEdt->value()).arg(w.NbrReverseEdt->value());
+            .arg(n)
+            .arg(k)
+            .arg(w.NbrCoinsEdt->value())
+            .arg(w.NbrReverseEdt->value());
     if (w.NbrReverseEdt->maxValue() != n)
         return QStringLiteral("the per-move entry's maximum is %1, n is %2")
-            .arg(w.NbrReverseEdt->maxValue()).arg(n);
+            .arg(w.NbrReverseEdt->maxValue())
+            .arg(n);
     // Left entries are bounded, as leaving them bounds them. A search starts only once the focus is
     // on its button, so its per-move count is never below 2, which the engine requires.
-    if (w.focusWidget() != w.NbrCoinsEdt && (w.NbrCoinsEdt->value() < 3 || w.NbrCoinsEdt->value() > 10))
+    if (w.focusWidget() != w.NbrCoinsEdt &&
+        (w.NbrCoinsEdt->value() < 3 || w.NbrCoinsEdt->value() > 10))
         return QStringLiteral("the coin count entry was left at \"%1\"").arg(w.NbrCoinsEdt->text());
     if (w.focusWidget() != w.NbrReverseEdt &&
         (w.NbrReverseEdt->value() < 2 || w.NbrReverseEdt->value() > 10))
         return QStringLiteral("the per-move entry was left at \"%1\"").arg(w.NbrReverseEdt->text());
-    const QString flipRule = flipRuleEverChanged
-        ? QStringLiteral("Coins will flip when %1 have been selected").arg(k)
-        : QString::fromLatin1(kLayoutFlipRule);
+    const QString flipRule =
+        flipRuleEverChanged ? QStringLiteral("Coins will flip when %1 have been selected").arg(k)
+                            : QString::fromLatin1(kLayoutFlipRule);
     if (w.Label4->text() != flipRule)
         return QStringLiteral("the flip rule reads \"%1\"").arg(w.Label4->text());
     if (w.Proto->isHidden() || w.Proto->caption() != QLatin1String("H"))
@@ -341,9 +371,12 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
         const ClickLabel* letter = w.CoinLabels[slot];
         const QString caption = letter->caption();
         const QColor colour = letter->fontColor();
-        const QString coin = QStringLiteral("coin %1 (\"%2\", %3)").arg(slot + 1).arg(caption, colour.name());
+        const QString coin =
+            QStringLiteral("coin %1 (\"%2\", %3)").arg(slot + 1).arg(caption, colour.name());
         if (letter->isHidden() != (slot >= shown))
-            return QStringLiteral("%1 is %2 with n = %3").arg(coin, letter->isHidden() ? "hidden" : "shown").arg(n);
+            return QStringLiteral("%1 is %2 with n = %3")
+                .arg(coin, letter->isHidden() ? "hidden" : "shown")
+                .arg(n);
         if (caption != QLatin1String("H") && caption != QLatin1String("T"))
             return coin + QStringLiteral(" has a caption other than H or T");
         if (colour != QColor(Qt::black) && colour != QColor(Qt::red))
@@ -354,8 +387,9 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
                                  .arg(slot + 1)
                                  .arg(caption == QLatin1String("T") ? "tails" : "heads")
                                  .arg(colour == QColor(Qt::red) ? "selected" : "not selected");
-        const QString spoken = QAccessible::queryAccessibleInterface(const_cast<ClickLabel*>(letter))
-                                   ->text(QAccessible::Name);
+        const QString spoken =
+            QAccessible::queryAccessibleInterface(const_cast<ClickLabel*>(letter))
+                ->text(QAccessible::Name);
         if (spoken != name)
             return QStringLiteral("%1 is read out as \"%2\"").arg(coin, spoken);
     }
@@ -374,11 +408,13 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
         std::vector<std::string> lines;
         for (const QString& line : w.Memo1->toPlainText().split(u'\n'))
             lines.push_back(line.toStdString());
-        const std::string report = support::ReportProblem(
-            lines, n, k, w.NbrSolutionsGrp->itemIndex(), w.Queue.Count());
+        const std::string report =
+            support::ReportProblem(lines, n, k, w.NbrSolutionsGrp->itemIndex(), w.Queue.Count());
         if (!report.empty())
             return QStringLiteral("search with n = %1, k = %2: %3")
-                .arg(n).arg(k).arg(QString::fromStdString(report));
+                .arg(n)
+                .arg(k)
+                .arg(QString::fromStdString(report));
     }
     return {};
 }
@@ -440,9 +476,12 @@ void RandomPlayTest::randomActions()
         if (log.size() > 12)
             log.removeFirst();
         const auto where = [&] {
-            return QStringLiteral("seed %1 (set FLIPSY_RANDOM_SEED=%1 to repeat), after action %2.\n"
-                                  "Last actions:\n  %3\n")
-                .arg(seed).arg(i).arg(log.join(QStringLiteral("\n  ")));
+            return QStringLiteral(
+                       "seed %1 (set FLIPSY_RANDOM_SEED=%1 to repeat), after action %2.\n"
+                       "Last actions:\n  %3\n")
+                .arg(seed)
+                .arg(i)
+                .arg(log.join(QStringLiteral("\n  ")));
         };
 
         // Play by hand, predicted by the engine's click rule from the row before the action and
@@ -452,9 +491,9 @@ void RandomPlayTest::randomActions()
         for (int slot : clickedLetters) {
             QVERIFY2(slot < 0 || !window->CoinLabels[slot]->isHidden(),
                      qPrintable(where() + QStringLiteral("a hidden letter took a click")));
-            const engine::ClickResult click = engine::ClickCoin(
-                expected.row, slot < 0 ? engine::kNoSlot : slot, window->NbrCoins,
-                window->NbrReverse);
+            const engine::ClickResult click =
+                engine::ClickCoin(expected.row, slot < 0 ? engine::kNoSlot : slot, window->NbrCoins,
+                                  window->NbrReverse);
             expected.row = click.row;
             if (!click.moved)
                 continue;

@@ -76,11 +76,11 @@ void ScalingTest::controls()
     QFETCH(QRect, rect);
     QFETCH(bool, fitsText);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QWidget* widget = name == QLatin1String("Form1") ? window.get()
-                                                     : window->findChild<QWidget*>(name);
+    QWidget* widget =
+        name == QLatin1String("Form1") ? window.get() : window->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
-    const QRect actual = widget->isWindow() ? QRect(QPoint(0, 0), widget->size())
-                                            : widget->geometry();
+    const QRect actual =
+        widget->isWindow() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry();
     // Device pixels, relative to the parent.
     const auto near = [this](int windowPixels, int layoutPixels) {
         return std::abs(windowPixels * dpr() - layoutPixels * scale()) <= 1.0;
@@ -89,7 +89,10 @@ void ScalingTest::controls()
                  (fitsText || (near(actual.x() + actual.width(), rect.x() + rect.width()) &&
                                near(actual.y() + actual.height(), rect.y() + rect.height()))),
              qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in the window's pixels")
-                            .arg(name).arg(actual.x()).arg(actual.y()).arg(actual.width())
+                            .arg(name)
+                            .arg(actual.x())
+                            .arg(actual.y())
+                            .arg(actual.width())
                             .arg(actual.height())));
     if (fitsText)
         QCOMPARE(actual.size(), widget->sizeHint());
@@ -100,7 +103,8 @@ void ScalingTest::coinRow()
     const QRect proto = window->Proto->geometry();
     const int gap = window->CoinLabels[1]->x() - proto.left() - proto.width();
     // The 10 layout pixels between letters, to the nearest of the window's pixels.
-    QVERIFY2(std::abs(gap - 10 * window->logicalDpiY() / 120.0) <= 0.5, qPrintable(QString::number(gap)));
+    QVERIFY2(std::abs(gap - 10 * window->logicalDpiY() / 120.0) <= 0.5,
+             qPrintable(QString::number(gap)));
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
         const ClickLabel* letter = window->CoinLabels[slot];
         QCOMPARE(letter->pos(), QPoint(proto.left() + slot * (proto.width() + gap), proto.top()));
@@ -112,7 +116,8 @@ void ScalingTest::coinRow()
     const auto expected = firstAndStep.find(window->logicalDpiY());
     QVERIFY(expected != firstAndStep.end());
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
-        QCOMPARE(window->CoinLabels[slot]->x(), expected->second.first + slot * expected->second.second);
+        QCOMPARE(window->CoinLabels[slot]->x(),
+                 expected->second.first + slot * expected->second.second);
 }
 
 QTEST_MAIN(ScalingTest)

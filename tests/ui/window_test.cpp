@@ -6,8 +6,8 @@
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
 #include "ui/placement.h"
-#include "ui/widgets/radio_group.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
 
 #include <QAccessible>
@@ -111,14 +111,14 @@ void WindowTest::cleanup()
 void WindowTest::layout_data()
 {
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("rect");           // relative to the parent
-    QTest::addColumn<bool>("fitsText");        // the size is the text's, the table's is a guide
-    QTest::addColumn<QString>("text");         // null: not a text of this table
-    QTest::addColumn<QString>("font");         // Arial, points and styles
-    QTest::addColumn<int>("fontPixels");       // the font's height in pixels
-    QTest::addColumn<QColor>("foreground");    // invalid: the system's colour
-    QTest::addColumn<QPoint>("probe");         // a point of plain background, relative
-    QTest::addColumn<QColor>("background");    // invalid: not probed
+    QTest::addColumn<QRect>("rect");         // relative to the parent
+    QTest::addColumn<bool>("fitsText");      // the size is the text's, the table's is a guide
+    QTest::addColumn<QString>("text");       // null: not a text of this table
+    QTest::addColumn<QString>("font");       // Arial, points and styles
+    QTest::addColumn<int>("fontPixels");     // the font's height in pixels
+    QTest::addColumn<QColor>("foreground");  // invalid: the system's colour
+    QTest::addColumn<QPoint>("probe");       // a point of plain background, relative
+    QTest::addColumn<QColor>("background");  // invalid: not probed
 
     const QColor system;
     const QColor blue(0, 0, 255);
@@ -128,33 +128,41 @@ void WindowTest::layout_data()
     const QString noText;
     const auto row = [](const char* name) -> QTestData& {
         const LayoutRect& layout = LayoutRectOf(QLatin1String(name));
-        return QTest::newRow(name) << QString::fromLatin1(layout.parent) << layout.rect
-                                   << layout.fitsText;
+        return QTest::newRow(name)
+               << QString::fromLatin1(layout.parent) << layout.rect << layout.fitsText;
     };
 
-    row("Form1") << "Flipsy V2.0" << "10" << 17 << system << none << QColor();
+    row("Form1") << "Flipsy V2.0"
+                 << "10" << 17 << system << none << QColor();
     row("StaticText1") << noText << "10 bold underline" << 17 << blue << none << QColor();
     row("Panel1") << noText << "10" << 17 << system << none << QColor();
-    row("Label1") << "Number of coins(3 to 10)" << "10" << 17 << system << none << QColor();
-    row("Label2") << "Number to reverse for each turn (2 to # of coins)" << "10" << 17 << system
-                  << none << QColor();
-    row("Proto") << "H" << "14 bold" << 23 << system << none << QColor();
-    row("Label3") << "Click letters to select coins to flip" << "10 bold" << 17 << system << none
-                  << QColor();
-    row("Label4") << "Flip will occur when 5 have been selected  " << "10 bold" << 17 << system
-                  << none << QColor();
-    row("Label5") << "Reclick a selected letter to unselect it.  " << "10 bold" << 17 << system
-                  << none << QColor();
-    row("Label6") << "Change all Heads to Tails" << "12 bold italic underline" << 20 << system
-                  << none << QColor();
+    row("Label1") << "Number of coins(3 to 10)"
+                  << "10" << 17 << system << none << QColor();
+    row("Label2") << "Number to reverse for each turn (2 to # of coins)"
+                  << "10" << 17 << system << none << QColor();
+    row("Proto") << "H"
+                 << "14 bold" << 23 << system << none << QColor();
+    row("Label3") << "Click letters to select coins to flip"
+                  << "10 bold" << 17 << system << none << QColor();
+    row("Label4") << "Flip will occur when 5 have been selected  "
+                  << "10 bold" << 17 << system << none << QColor();
+    row("Label5") << "Reclick a selected letter to unselect it.  "
+                  << "10 bold" << 17 << system << none << QColor();
+    row("Label6") << "Change all Heads to Tails"
+                  << "12 bold italic underline" << 20 << system << none << QColor();
     row("Memo1") << noText << "10" << 17 << system << QPoint(4, 383) << paleYellow;
-    row("NbrCoinsEdt") << "7" << "10" << 17 << system << none << QColor();
-    row("NbrReverseEdt") << "5" << "10" << 17 << system << none << QColor();
-    row("ResetBtn") << "Reset coins" << "10" << 17 << system << none << QColor();
-    row("GroupBox1") << "Program search" << "10" << 17 << system << QPoint(310, 90) << paleGreen;
-    row("NbrSolutionsGrp") << "Solutions to show" << "10" << 17 << system << QPoint(184, 95)
-                           << paleGreen;
-    row("SearchBtn") << "Search for solutions" << "10" << 17 << system << none << QColor();
+    row("NbrCoinsEdt") << "7"
+                       << "10" << 17 << system << none << QColor();
+    row("NbrReverseEdt") << "5"
+                         << "10" << 17 << system << none << QColor();
+    row("ResetBtn") << "Reset coins"
+                    << "10" << 17 << system << none << QColor();
+    row("GroupBox1") << "Program search"
+                     << "10" << 17 << system << QPoint(310, 90) << paleGreen;
+    row("NbrSolutionsGrp") << "Solutions to show"
+                           << "10" << 17 << system << QPoint(184, 95) << paleGreen;
+    row("SearchBtn") << "Search for solutions"
+                     << "10" << 17 << system << none << QColor();
 }
 
 void WindowTest::layout()
@@ -170,22 +178,23 @@ void WindowTest::layout()
     QFETCH(QColor, background);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QWidget* widget = name == QLatin1String("Form1") ? window.get()
-                                                     : window->findChild<QWidget*>(name);
+    QWidget* widget =
+        name == QLatin1String("Form1") ? window.get() : window->findChild<QWidget*>(name);
     QVERIFY2(widget != nullptr, qPrintable(name));
     QCOMPARE(widget->isWindow() ? QString() : widget->parentWidget()->objectName(), parent);
 
     // Exactly the layout's pixels.
-    const QRect actual = widget->isWindow() ? QRect(QPoint(0, 0), widget->size())
-                                            : widget->geometry();
+    const QRect actual =
+        widget->isWindow() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry();
     if (fitsText) {
         QCOMPARE(actual.topLeft(), rect.topLeft());
         // The text's own extent, which Liberation Sans gives within a few per cent of the table.
         QCOMPARE(actual.size(), widget->sizeHint());
-        QVERIFY2(std::abs(actual.width() - rect.width()) <= std::max(2.0, rect.width() * 0.03) &&
-                     std::abs(actual.height() - rect.height()) <= 1,
-                 qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(actual.width())
-                                .arg(actual.height())));
+        QVERIFY2(
+            std::abs(actual.width() - rect.width()) <= std::max(2.0, rect.width() * 0.03) &&
+                std::abs(actual.height() - rect.height()) <= 1,
+            qPrintable(
+                QStringLiteral("%1: %2x%3").arg(name).arg(actual.width()).arg(actual.height())));
     } else {
         QCOMPARE(actual, rect);
     }
@@ -197,9 +206,8 @@ void WindowTest::layout()
     QCOMPARE(widget->fontInfo().pixelSize(), fontPixels);
 
     const QPalette::ColorRole role = widget->foregroundRole();
-    const QColor expectedForeground = foreground.isValid()
-                                          ? foreground
-                                          : QApplication::palette(widget).color(role);
+    const QColor expectedForeground =
+        foreground.isValid() ? foreground : QApplication::palette(widget).color(role);
     QCOMPARE(widget->palette().color(role), expectedForeground);
 
     if (background.isValid()) {
@@ -210,7 +218,9 @@ void WindowTest::layout()
                                   std::abs(painted.green() - background.green()),
                                   std::abs(painted.blue() - background.blue())});
         QVERIFY2(off <= 4, qPrintable(QStringLiteral("%1 painted %2 at %3,%4")
-                                          .arg(name, painted.name()).arg(probe.x()).arg(probe.y())));
+                                          .arg(name, painted.name())
+                                          .arg(probe.x())
+                                          .arg(probe.y())));
     }
 }
 
@@ -226,11 +236,12 @@ void WindowTest::nestingAndStacking()
     // Qt keeps children bottom to top.
     QCOMPARE(namedChildren(window.get()), QStringList({"StaticText1", "Panel1"}));
     // The coin letters join the panel after its layout, so they lie on top.
-    QCOMPARE(namedChildren(window->Panel1),
-             QStringList({"Label1", "Label2", "Proto", "Label3", "Label4", "Label5", "Label6",
-                          "Memo1", "NbrCoinsEdt", "NbrReverseEdt", "ResetBtn", "GroupBox1",
-                          "Coin1", "Coin2", "Coin3", "Coin4", "Coin5", "Coin6", "Coin7", "Coin8",
-                          "Coin9", "Coin10"}));
+    QCOMPARE(
+        namedChildren(window->Panel1),
+        QStringList({"Label1", "Label2", "Proto",       "Label3",        "Label4",   "Label5",
+                     "Label6", "Memo1",  "NbrCoinsEdt", "NbrReverseEdt", "ResetBtn", "GroupBox1",
+                     "Coin1",  "Coin2",  "Coin3",       "Coin4",         "Coin5",    "Coin6",
+                     "Coin7",  "Coin8",  "Coin9",       "Coin10"}));
     QCOMPARE(namedChildren(window->GroupBox1), QStringList({"NbrSolutionsGrp", "SearchBtn"}));
 
     const QList<QWidget*> parents = {window.get(), window->Panel1, window->GroupBox1};
@@ -242,8 +253,8 @@ void WindowTest::nestingAndStacking()
                 if (siblings[i] == window->Proto && siblings[j] == window->CoinLabels[0])
                     continue;
                 QVERIFY2(!siblings[i]->geometry().intersects(siblings[j]->geometry()),
-                         qPrintable(siblings[i]->objectName() + " overlaps "
-                                    + siblings[j]->objectName()));
+                         qPrintable(siblings[i]->objectName() + " overlaps " +
+                                    siblings[j]->objectName()));
             }
     }
 }
@@ -328,8 +339,9 @@ void WindowTest::tabCycle()
     QFETCH(bool, backwards);
     // With another item chosen, the cycle must pass through that one.
     window->NbrSolutionsGrp->setItemIndex(2);
-    QList<QWidget*> cycle = {window->NbrCoinsEdt, window->NbrReverseEdt, window->ResetBtn,
-                             window->NbrSolutionsGrp->item(2), window->SearchBtn, window->Memo1};
+    QList<QWidget*> cycle = {window->NbrCoinsEdt, window->NbrReverseEdt,
+                             window->ResetBtn,    window->NbrSolutionsGrp->item(2),
+                             window->SearchBtn,   window->Memo1};
     if (backwards)
         std::reverse(cycle.begin(), cycle.end() - 1);
 

@@ -76,8 +76,8 @@ void RadioGroup::arrangeItems()
         return;
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QRect area = style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                               QStyle::SC_GroupBoxContents, this);
+    const QRect area =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
     const int inset = fontMetrics().averageCharWidth();
     // Edges, not heights, are rounded, so the bands meet without gaps and end at the frame.
     for (int i = 0; i < n; ++i) {

@@ -10,8 +10,7 @@
 
 namespace {
 
-struct MouseStep
-{
+struct MouseStep {
     QTest::MouseAction action;
     Qt::MouseButton button;
     bool inside;
@@ -39,7 +38,7 @@ MouseStep moveTo(bool inside)
     return {QTest::MouseMove, Qt::NoButton, inside};
 }
 
-bool hasPixelOf(const QImage &image, QRgb colour)
+bool hasPixelOf(const QImage& image, QRgb colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -51,10 +50,9 @@ bool hasPixelOf(const QImage &image, QRgb colour)
 }
 
 // A letter in a window of its own, where clicks come through the window system.
-struct LabelWindow
-{
+struct LabelWindow {
     QWidget window;
-    ClickLabel *label = new ClickLabel(QStringLiteral("H"), &window);
+    ClickLabel* label = new ClickLabel(QStringLiteral("H"), &window);
 
     LabelWindow()
     {
@@ -69,12 +67,11 @@ struct LabelWindow
     }
 };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(MouseStep)
 
-class ClickLabelTest : public QObject
-{
+class ClickLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -94,19 +91,22 @@ void ClickLabelTest::mouseSequences_data()
     QTest::newRow("press and release") << MouseSteps{press(), release()} << 1;
     QTest::newRow("two clicks") << MouseSteps{press(), release(), press(), release()} << 2;
     QTest::newRow("release outside") << MouseSteps{press(), release(false)} << 0;
-    QTest::newRow("out and back in") << MouseSteps{press(), moveTo(false), moveTo(true), release()} << 1;
+    QTest::newRow("out and back in")
+        << MouseSteps{press(), moveTo(false), moveTo(true), release()} << 1;
     QTest::newRow("release alone") << MouseSteps{release()} << 0;
     QTest::newRow("double click") << MouseSteps{press(), release(), doubleClick(), release()} << 1;
-    QTest::newRow("triple click")
-            << MouseSteps{press(), release(), doubleClick(), release(), press(), release()} << 2;
-    QTest::newRow("right button")
-            << MouseSteps{press(true, Qt::RightButton), release(true, Qt::RightButton)} << 0;
+    QTest::newRow("triple click") << MouseSteps{press(),   release(), doubleClick(),
+                                                release(), press(),   release()}
+                                  << 2;
+    QTest::newRow("right button") << MouseSteps{press(true, Qt::RightButton),
+                                                release(true, Qt::RightButton)}
+                                  << 0;
     QTest::newRow("right double click")
-            << MouseSteps{press(true, Qt::RightButton), release(true, Qt::RightButton),
-                          doubleClick(Qt::RightButton), release(true, Qt::RightButton)}
-            << 0;
+        << MouseSteps{press(true, Qt::RightButton), release(true, Qt::RightButton),
+                      doubleClick(Qt::RightButton), release(true, Qt::RightButton)}
+        << 0;
     QTest::newRow("middle button")
-            << MouseSteps{press(true, Qt::MiddleButton), release(true, Qt::MiddleButton)} << 0;
+        << MouseSteps{press(true, Qt::MiddleButton), release(true, Qt::MiddleButton)} << 0;
 }
 
 void ClickLabelTest::mouseSequences()
@@ -119,7 +119,7 @@ void ClickLabelTest::mouseSequences()
     const QPoint inside = label.rect().center();
     const QPoint outside(label.width() + 10, label.height() + 10);
 
-    for (const MouseStep &step : steps) {
+    for (const MouseStep& step : steps) {
         const QPoint pos = step.inside ? inside : outside;
         if (step.action == QTest::MouseMove)
             QTest::mouseMove(&label, pos);
@@ -149,7 +149,7 @@ void ClickLabelTest::releaseOutsideThroughTheWindowSystem()
     QVERIFY(fixture.show());
     QSignalSpy clicked(fixture.label, &ClickLabel::clicked);
 
-    QWindow *window = fixture.window.windowHandle();
+    QWindow* window = fixture.window.windowHandle();
     const QPoint onLabel = fixture.label->geometry().center();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onLabel);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
@@ -164,7 +164,7 @@ void ClickLabelTest::releaseOutsideThroughTheWindowSystem()
 void ClickLabelTest::autoSizeFollowsCaptionAndFont()
 {
     QWidget parent;
-    auto *label = new ClickLabel(QStringLiteral("H"), &parent);
+    auto* label = new ClickLabel(QStringLiteral("H"), &parent);
     QVERIFY(label->autoSize());
     label->move(30, 40);
     const QSize narrow = label->size();

@@ -13,7 +13,8 @@ private slots:
 };
 
 namespace {
-const QStringList kItems = {QStringLiteral("Shortest  solution"), QStringLiteral("First 10 solutions"),
+const QStringList kItems = {QStringLiteral("Shortest  solution"),
+                            QStringLiteral("First 10 solutions"),
                             QStringLiteral("First 100 solutions")};
 }
 

@@ -18,12 +18,12 @@ namespace {
 constexpr int32_t int32Min = std::numeric_limits<int32_t>::min();
 constexpr int32_t int32Max = std::numeric_limits<int32_t>::max();
 
-QLineEdit *editOf(SpinEntry &entry)
+QLineEdit* editOf(SpinEntry& entry)
 {
-    return entry.findChild<QLineEdit *>();
+    return entry.findChild<QLineEdit*>();
 }
 
-void prepare(SpinEntry &entry, int32_t minimum, int32_t maximum, const QString &text)
+void prepare(SpinEntry& entry, int32_t minimum, int32_t maximum, const QString& text)
 {
     entry.setLocale(QLocale::c());
     entry.setMinValue(minimum);
@@ -32,15 +32,14 @@ void prepare(SpinEntry &entry, int32_t minimum, int32_t maximum, const QString &
 }
 
 // A window holding the entry and another control that can take the focus from it.
-struct FocusWindow
-{
+struct FocusWindow {
     QWidget window;
-    SpinEntry *entry = new SpinEntry;
-    QLineEdit *other = new QLineEdit;
+    SpinEntry* entry = new SpinEntry;
+    QLineEdit* other = new QLineEdit;
 
     FocusWindow()
     {
-        auto *layout = new QVBoxLayout(&window);
+        auto* layout = new QVBoxLayout(&window);
         layout->addWidget(entry);
         layout->addWidget(other);
     }
@@ -53,10 +52,9 @@ struct FocusWindow
     }
 };
 
-} // namespace
+}  // namespace
 
-class SpinEntryTest : public QObject
-{
+class SpinEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -176,15 +174,18 @@ void SpinEntryTest::typingRefusesOtherKeys_data()
     const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
     QTest::newRow("letter") << c << int(Qt::Key_A) << Qt::KeyboardModifiers();
-    QTest::newRow("capital letter") << c << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("capital letter")
+        << c << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ShiftModifier);
     QTest::newRow("exponent letter") << c << int(Qt::Key_E) << Qt::KeyboardModifiers();
     QTest::newRow("space") << c << int(Qt::Key_Space) << Qt::KeyboardModifiers();
     QTest::newRow("return") << c << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-    QTest::newRow("keypad enter") << c << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("keypad enter") << c << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
     QTest::newRow("slash") << c << int(Qt::Key_Slash) << Qt::KeyboardModifiers();
     QTest::newRow("equals") << c << int(Qt::Key_Equal) << Qt::KeyboardModifiers();
     QTest::newRow("comma in C locale") << c << int(Qt::Key_Comma) << Qt::KeyboardModifiers();
-    QTest::newRow("point in German locale") << german << int(Qt::Key_Period) << Qt::KeyboardModifiers();
+    QTest::newRow("point in German locale")
+        << german << int(Qt::Key_Period) << Qt::KeyboardModifiers();
 }
 
 void SpinEntryTest::typingRefusesOtherKeys()
@@ -241,7 +242,7 @@ void SpinEntryTest::editingKeysChangeTheText()
 
 void SpinEntryTest::cutAndPasteMoveAnyText()
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
+    QClipboard* clipboard = QGuiApplication::clipboard();
     const QString junk = QStringLiteral("a b.c\t+1");
     clipboard->setText(junk);
     if (clipboard->text() != junk)
@@ -310,7 +311,8 @@ void SpinEntryTest::stepKeys_data()
     QTest::newRow("equal bounds, up") << 5 << 5 << "5" << up << "6" << 1;
     QTest::newRow("equal bounds, down") << 5 << 5 << "5" << down << "4" << 1;
     QTest::newRow("equal bounds, far outside") << 5 << 5 << "100" << up << "101" << 1;
-    QTest::newRow("equal bounds wrap at int32") << 0 << 0 << "2147483647" << up << "-2147483648" << 1;
+    QTest::newRow("equal bounds wrap at int32")
+        << 0 << 0 << "2147483647" << up << "-2147483648" << 1;
     QTest::newRow("wrap at int32, then bounded") << 3 << 10 << "2147483647" << up << "3" << 1;
     QTest::newRow("page up is ten steps") << -20 << 20 << "4" << int(Qt::Key_PageUp) << "14" << 1;
     QTest::newRow("page up bounded") << 3 << 10 << "4" << int(Qt::Key_PageUp) << "10" << 1;
@@ -345,8 +347,8 @@ void SpinEntryTest::wheelStepsWholeNotchesOnly()
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
     auto turn = [&entry](int angle) {
-        QWheelEvent event(QPointF(2, 2), entry.mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, angle),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(2, 2), entry.mapToGlobal(QPointF(2, 2)), QPoint(),
+                          QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&entry, &event);
     };
 
@@ -400,8 +402,8 @@ void SpinEntryTest::spinButtonStepsAndTakesFocus()
     prepare(*fixture.entry, 3, 10, text);
     QSignalSpy changed(fixture.entry, &SpinEntry::changed);
 
-    const QRect button = support::SpinButtonRect(*fixture.entry, up ? QStyle::SC_SpinBoxUp
-                                                                    : QStyle::SC_SpinBoxDown);
+    const QRect button =
+        support::SpinButtonRect(*fixture.entry, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
     QVERIFY(!button.isEmpty());
     QTest::mouseClick(fixture.entry, Qt::LeftButton, Qt::NoModifier, button.center());
 
