@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds, and runs every test: once under AddressSanitizer and
+# Sets the machine up, checks the house style, builds, and runs every test: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a short fixed run of each fuzz target, then the engine and
 # maths libraries cross-built for Windows and tested under Wine, then once as released with the
 # benchmarks built, so that ctest's summary of the released build comes last. Every build treats
@@ -23,6 +23,8 @@ timed() {
   "$@"
   echo "== $name: $((SECONDS - start)) s"
 }
+
+timed "style" scripts/check_format.sh
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

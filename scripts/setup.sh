@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config clang libclang-rt-14-dev
+  cmake g++ pkg-config clang libclang-rt-14-dev clang-format
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-liberation
