@@ -18,27 +18,27 @@ struct MouseStep {
 
 using MouseSteps = QList<MouseStep>;
 
-MouseStep press(bool inside = true, Qt::MouseButton button = Qt::LeftButton)
+MouseStep Press(bool inside = true, Qt::MouseButton button = Qt::LeftButton)
 {
     return {QTest::MousePress, button, inside};
 }
 
-MouseStep release(bool inside = true, Qt::MouseButton button = Qt::LeftButton)
+MouseStep Release(bool inside = true, Qt::MouseButton button = Qt::LeftButton)
 {
     return {QTest::MouseRelease, button, inside};
 }
 
-MouseStep doubleClick(Qt::MouseButton button = Qt::LeftButton)
+MouseStep DoubleClick(Qt::MouseButton button = Qt::LeftButton)
 {
     return {QTest::MouseDClick, button, true};
 }
 
-MouseStep moveTo(bool inside)
+MouseStep MoveTo(bool inside)
 {
     return {QTest::MouseMove, Qt::NoButton, inside};
 }
 
-bool hasPixelOf(const QImage& image, QRgb colour)
+bool HasPixelOf(const QImage& image, QRgb colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -88,25 +88,25 @@ void ClickLabelTest::mouseSequences_data()
     QTest::addColumn<MouseSteps>("steps");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("press and release") << MouseSteps{press(), release()} << 1;
-    QTest::newRow("two clicks") << MouseSteps{press(), release(), press(), release()} << 2;
-    QTest::newRow("release outside") << MouseSteps{press(), release(false)} << 0;
+    QTest::newRow("press and release") << MouseSteps{Press(), Release()} << 1;
+    QTest::newRow("two clicks") << MouseSteps{Press(), Release(), Press(), Release()} << 2;
+    QTest::newRow("release outside") << MouseSteps{Press(), Release(false)} << 0;
     QTest::newRow("out and back in")
-        << MouseSteps{press(), moveTo(false), moveTo(true), release()} << 1;
-    QTest::newRow("release alone") << MouseSteps{release()} << 0;
-    QTest::newRow("double click") << MouseSteps{press(), release(), doubleClick(), release()} << 1;
-    QTest::newRow("triple click") << MouseSteps{press(),   release(), doubleClick(),
-                                                release(), press(),   release()}
+        << MouseSteps{Press(), MoveTo(false), MoveTo(true), Release()} << 1;
+    QTest::newRow("release alone") << MouseSteps{Release()} << 0;
+    QTest::newRow("double click") << MouseSteps{Press(), Release(), DoubleClick(), Release()} << 1;
+    QTest::newRow("triple click") << MouseSteps{Press(),   Release(), DoubleClick(),
+                                                Release(), Press(),   Release()}
                                   << 2;
-    QTest::newRow("right button") << MouseSteps{press(true, Qt::RightButton),
-                                                release(true, Qt::RightButton)}
+    QTest::newRow("right button") << MouseSteps{Press(true, Qt::RightButton),
+                                                Release(true, Qt::RightButton)}
                                   << 0;
     QTest::newRow("right double click")
-        << MouseSteps{press(true, Qt::RightButton), release(true, Qt::RightButton),
-                      doubleClick(Qt::RightButton), release(true, Qt::RightButton)}
+        << MouseSteps{Press(true, Qt::RightButton), Release(true, Qt::RightButton),
+                      DoubleClick(Qt::RightButton), Release(true, Qt::RightButton)}
         << 0;
     QTest::newRow("middle button")
-        << MouseSteps{press(true, Qt::MiddleButton), release(true, Qt::MiddleButton)} << 0;
+        << MouseSteps{Press(true, Qt::MiddleButton), Release(true, Qt::MiddleButton)} << 0;
 }
 
 void ClickLabelTest::mouseSequences()
@@ -208,17 +208,17 @@ void ClickLabelTest::fontColorPaintsTheText()
     label.setFont(font);
 
     const QColor red(255, 0, 0);
-    QVERIFY(!hasPixelOf(label.grab().toImage(), red.rgb()));
+    QVERIFY(!HasPixelOf(label.grab().toImage(), red.rgb()));
 
     label.setFontColor(red);
     QCOMPARE(label.fontColor(), red);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         QCOMPARE(label.palette().color(group, QPalette::WindowText), red);
-    QVERIFY(hasPixelOf(label.grab().toImage(), red.rgb()));
+    QVERIFY(HasPixelOf(label.grab().toImage(), red.rgb()));
 
     label.setFontColor(Qt::black);
     QCOMPARE(label.fontColor(), QColor(Qt::black));
-    QVERIFY(!hasPixelOf(label.grab().toImage(), red.rgb()));
+    QVERIFY(!HasPixelOf(label.grab().toImage(), red.rgb()));
 }
 
 QTEST_MAIN(ClickLabelTest)

@@ -18,17 +18,17 @@ namespace {
 constexpr int32_t int32Min = std::numeric_limits<int32_t>::min();
 constexpr int32_t int32Max = std::numeric_limits<int32_t>::max();
 
-QLineEdit* editOf(SpinEntry& entry)
+QLineEdit* EditOf(SpinEntry& entry)
 {
     return entry.findChild<QLineEdit*>();
 }
 
-void prepare(SpinEntry& entry, int32_t minimum, int32_t maximum, const QString& text)
+void Prepare(SpinEntry& entry, int32_t minimum, int32_t maximum, const QString& text)
 {
     entry.setLocale(QLocale::c());
     entry.setMinValue(minimum);
     entry.setMaxValue(maximum);
-    editOf(entry)->setText(text);
+    EditOf(entry)->setText(text);
 }
 
 // A window holding the entry and another control that can take the focus from it.
@@ -133,7 +133,7 @@ void SpinEntryTest::reading()
     QCOMPARE(ReadEntryValue(text, minimum), expected);
 
     SpinEntry entry;
-    prepare(entry, minimum, minimum + 7, text);
+    Prepare(entry, minimum, minimum + 7, text);
     QCOMPARE(entry.value(), expected);
     QCOMPARE(entry.text(), text);
 }
@@ -155,7 +155,7 @@ void SpinEntryTest::typingAcceptsNumberCharacters()
     QFETCH(QString, keys);
 
     SpinEntry entry;
-    prepare(entry, 3, 10, QString());
+    Prepare(entry, 3, 10, QString());
     entry.setLocale(locale);
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
@@ -195,16 +195,16 @@ void SpinEntryTest::typingRefusesOtherKeys()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     SpinEntry entry;
-    prepare(entry, 3, 10, QStringLiteral("12"));
+    Prepare(entry, 3, 10, QStringLiteral("12"));
     entry.setLocale(locale);
-    editOf(entry)->setCursorPosition(1);
+    EditOf(entry)->setCursorPosition(1);
     QSignalSpy changed(&entry, &SpinEntry::changed);
     QSignalSpy finished(&entry, &SpinEntry::editingFinished);
 
     QTest::keyClick(&entry, Qt::Key(key), modifiers);
 
     QCOMPARE(entry.text(), QStringLiteral("12"));
-    QCOMPARE(editOf(entry)->cursorPosition(), 1);
+    QCOMPARE(EditOf(entry)->cursorPosition(), 1);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(finished.count(), 0);
 }
@@ -212,7 +212,7 @@ void SpinEntryTest::typingRefusesOtherKeys()
 void SpinEntryTest::editingKeysChangeTheText()
 {
     SpinEntry entry;
-    prepare(entry, 3, 10, QStringLiteral("123"));
+    Prepare(entry, 3, 10, QStringLiteral("123"));
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
     QTest::keyClick(&entry, Qt::Key_Backspace);
@@ -249,7 +249,7 @@ void SpinEntryTest::cutAndPasteMoveAnyText()
         QSKIP("This platform keeps no clipboard text");
 
     SpinEntry entry;
-    prepare(entry, 3, 10, QStringLiteral("7"));
+    Prepare(entry, 3, 10, QStringLiteral("7"));
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
     QTest::keyClick(&entry, Qt::Key_A, Qt::ControlModifier);
@@ -269,7 +269,7 @@ void SpinEntryTest::cutAndPasteMoveAnyText()
 void SpinEntryTest::inputMethodTextIsFilteredLikeTyping()
 {
     SpinEntry entry;
-    prepare(entry, 3, 10, QStringLiteral("1"));
+    Prepare(entry, 3, 10, QStringLiteral("1"));
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
     QInputMethodEvent letters;
@@ -329,7 +329,7 @@ void SpinEntryTest::stepKeys()
     QFETCH(int, signalCount);
 
     SpinEntry entry;
-    prepare(entry, minimum, maximum, text);
+    Prepare(entry, minimum, maximum, text);
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
     QTest::keyClick(&entry, Qt::Key(key));
@@ -343,7 +343,7 @@ void SpinEntryTest::stepKeys()
 void SpinEntryTest::wheelStepsWholeNotchesOnly()
 {
     SpinEntry entry;
-    prepare(entry, 3, 10, QStringLiteral("7"));
+    Prepare(entry, 3, 10, QStringLiteral("7"));
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
     auto turn = [&entry](int angle) {
@@ -357,7 +357,7 @@ void SpinEntryTest::wheelStepsWholeNotchesOnly()
     QCOMPARE(changed.count(), 1);
 
     // Part of a notch must not touch an out-of-range text.
-    editOf(entry)->setText(QStringLiteral("50"));
+    EditOf(entry)->setText(QStringLiteral("50"));
     changed.clear();
     turn(30);
     QCOMPARE(entry.text(), QStringLiteral("50"));
@@ -399,7 +399,7 @@ void SpinEntryTest::spinButtonStepsAndTakesFocus()
     fixture.other->setFocus(Qt::TabFocusReason);
     QVERIFY(fixture.other->hasFocus());
     // Only now, so that the entry's loss of focus on activation bounds nothing.
-    prepare(*fixture.entry, 3, 10, text);
+    Prepare(*fixture.entry, 3, 10, text);
     QSignalSpy changed(fixture.entry, &SpinEntry::changed);
 
     const QRect button =
@@ -444,7 +444,7 @@ void SpinEntryTest::leavingBoundsTheText()
     QFETCH(QString, expected);
 
     FocusWindow fixture;
-    prepare(*fixture.entry, minimum, maximum, text);
+    Prepare(*fixture.entry, minimum, maximum, text);
     QVERIFY(fixture.activate());
     fixture.entry->setFocus(Qt::TabFocusReason);
     QVERIFY(fixture.entry->hasFocus());
@@ -463,7 +463,7 @@ void SpinEntryTest::leavingBoundsTheText()
 void SpinEntryTest::switchingWindowsIsNotLeaving()
 {
     FocusWindow fixture;
-    prepare(*fixture.entry, 3, 10, QStringLiteral("50"));
+    Prepare(*fixture.entry, 3, 10, QStringLiteral("50"));
     QVERIFY(fixture.activate());
     fixture.entry->setFocus(Qt::TabFocusReason);
     QSignalSpy changed(fixture.entry, &SpinEntry::changed);
@@ -507,7 +507,7 @@ void SpinEntryTest::setValueFiresOnlyOnChange()
 void SpinEntryTest::boundsChangeNeitherTextNorSignal()
 {
     SpinEntry entry;
-    prepare(entry, 3, 10, QStringLiteral("9"));
+    Prepare(entry, 3, 10, QStringLiteral("9"));
     QSignalSpy changed(&entry, &SpinEntry::changed);
 
     entry.setMaxValue(5);
@@ -522,7 +522,7 @@ void SpinEntryTest::boundsChangeNeitherTextNorSignal()
     QCOMPARE(changed.count(), 1);
 
     // A non-number follows the minimum, yet its text stays.
-    editOf(entry)->setText(QStringLiteral("x"));
+    EditOf(entry)->setText(QStringLiteral("x"));
     changed.clear();
     entry.setMinValue(4);
     QCOMPARE(entry.minValue(), 4);
