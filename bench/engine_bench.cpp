@@ -20,7 +20,8 @@ void BM_Search(benchmark::State& state)
     engine::NodeQueue queue;
     std::size_t written = 0;
     for (auto _ : state) {
-        engine::FindSolutions(n, k, rule, queue, [&](const std::string& line) { written += line.size(); });
+        engine::FindSolutions(n, k, rule, queue,
+                              [&](const std::string& line) { written += line.size(); });
         queue.Clear();
     }
     benchmark::DoNotOptimize(written);

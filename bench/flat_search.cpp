@@ -67,7 +67,8 @@ void FlatSearch::Run(int32_t n, int32_t k, int32_t stopRule,
         if (solution >= 0) {
             Report(solution, moveTexts, sink);
             ++found;
-            stop = stopRule == 0 || (stopRule == 1 && found >= 10) || (stopRule == 2 && found >= 100);
+            stop = stopRule == 0 || (stopRule == 1 && found >= 10) ||
+                   (stopRule == 2 && found >= 100);
         }
         const int32_t queued = tail - head;
         if (queued == 0 || queued > engine::kQueueCap)

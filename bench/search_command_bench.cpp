@@ -56,7 +56,8 @@ void BM_EngineAlone(benchmark::State& state)
     std::size_t written = 0;
     for (auto _ : state) {
         queue.Clear();
-        engine::FindSolutions(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)),
+        engine::FindSolutions(static_cast<int32_t>(state.range(0)),
+                              static_cast<int32_t>(state.range(1)),
                               static_cast<int32_t>(state.range(2)), queue,
                               [&](const std::string& line) { written += line.size(); });
     }
