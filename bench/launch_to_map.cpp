@@ -42,10 +42,10 @@ double LaunchToMap(Display* display, const char* program)
             break;
         XEvent event;
         XNextEvent(display, &event);
+        const std::chrono::duration<double, std::milli> since =
+            std::chrono::steady_clock::now() - start;
         if (event.type == MapNotify && event.xmap.event == root)
-            elapsed =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+            elapsed = since.count();
     }
     XSelectInput(display, root, NoEventMask);
     kill(child, SIGTERM);
@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     const double a = Median(program);
     const double b = Median(baseline);
     std::printf("launch to mapped window, median of %d runs each\n", runs);
-    std::printf("  %-40s %8.1f ms\n  %-40s %8.1f ms\n  ratio %.2f\n", argv[2], a, argv[3], b,
-                a / b);
+    std::printf("  %-40s %8.1f ms\n  %-40s %8.1f ms\n", argv[2], a, argv[3], b);
+    std::printf("  ratio %.2f\n", a / b);
     return 0;
 }
