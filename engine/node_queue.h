@@ -105,14 +105,18 @@ inline void NodeQueue::Push(const TPathtohere& parent, const int32_t* firstMove,
     const int32_t arrangement = from[0];
     const std::size_t size = 3 + static_cast<std::size_t>(depth);
     const std::size_t blocks = (size + kBlock - 1) / kBlock;
-    // Locals, as the copies could otherwise alias the members. A child's record starts where its
-    // parent's ends when the parent was the last node queued, so the blocks may overlap it; they
-    // only ever overlap the part past the parent's record.
+    // Locals, as the copies could otherwise alias the members; they are written back before a
+    // chunk is opened, so that the children made before a failing allocation stay queued. A
+    // child's record starts where its parent's ends when the parent was the last node queued, so
+    // the blocks may overlap it; they only ever overlap the part past the parent's record.
     int32_t* tail = tail_;
     const int32_t* limit = tailLimit_;
+    const int32_t* counted = firstMove;
     for (const int32_t* move = firstMove; move != lastMove; ++move) {
         if (static_cast<std::size_t>(limit - tail) < blocks * kBlock) {
             tail_ = tail;
+            count_ += static_cast<std::size_t>(move - counted);
+            counted = move;
             NextTailChunk();
             tail = tail_;
             limit = tailLimit_;
@@ -125,7 +129,7 @@ inline void NodeQueue::Push(const TPathtohere& parent, const int32_t* firstMove,
         tail += size;
     }
     tail_ = tail;
-    count_ += static_cast<std::size_t>(lastMove - firstMove);
+    count_ += static_cast<std::size_t>(lastMove - counted);
 }
 
 }  // namespace engine
