@@ -1,15 +1,17 @@
 #include "engine/coin_row.h"
 
+#include "engine/coin_masks.h"
+
 #include <algorithm>
-#include <bitset>
 
 namespace engine {
 
 namespace {
 
+// Set bits of a row's mask, which only ever holds the slots' bits.
 int32_t Count(uint32_t bits)
 {
-    return static_cast<int32_t>(std::bitset<32>(bits).count());
+    return CountBits(static_cast<int32_t>(bits), kCoinSlots);
 }
 
 }  // namespace
