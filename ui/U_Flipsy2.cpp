@@ -8,6 +8,7 @@
 #include "ui/widgets/spin_entry.h"
 #include "ui/window_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -15,10 +16,15 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QUrl>
 
 #include <algorithm>
@@ -41,7 +47,7 @@ constexpr QLatin1String kTails("T");
 
 double LayoutScale(const QWidget* widget)
 {
-    // Qt scales by whole factors only (see FlipsyApplication::prepareScaling) and reports the
+    // Qt scales by whole factors only (see FlipsyApplication::prepare) and reports the
     // density that is left in its logical dpi; scaling by that keeps the layout's proportions,
     // and at 120 dpi, where Qt scales by 1, gives the design's pixel counts on the device.
     return widget->logicalDpiY() / kDesignDpi;
@@ -112,17 +118,62 @@ private:
     QString text_;
 };
 
-// At the layout's font heights, running text here comes out some 3 % wider than the layout's
-// font set it, and the widest help line would wrap in the pane. Condensed by that much, texts
-// take the layout's widths. A single letter already does, and is not condensed.
-constexpr int kTextStretch = 97;
-
+// Fully hinted, text takes whole-pixel advances, the widths the layout was measured with (see
+// FlipsyApplication::prepare for the hinting itself).
 QFont ArialFont(int points, bool bold, bool italic = false, bool underline = false)
 {
     QFont font(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal, italic);
     font.setUnderline(underline);
-    font.setStretch(kTextStretch);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+// The style of the window's frames, but without the faint tint that some styles (Fusion) lay over
+// a frame's inside, so that the frame shows its own background, and its parent's, as they are.
+class UntintedFrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Drawn apart first, where the tint is told from the lines by how little it covers.
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QImage layer((QSizeF(option->rect.size()) * ratio).toSize(),
+                     QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(ratio);
+        layer.fill(Qt::transparent);
+        {
+            QPainter layerPainter(&layer);
+            layerPainter.translate(-option->rect.topLeft());
+            QProxyStyle::drawPrimitive(element, option, &layerPainter, widget);
+        }
+        for (int y = 0; y < layer.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+            for (int x = 0; x < layer.width(); ++x)
+                if (qAlpha(line[x]) <= kTintAlpha)
+                    line[x] = 0;
+        }
+        painter->drawImage(option->rect.topLeft(), layer);
+    }
+
+private:
+    // Under 2 % cover: Fusion's tint is 3 of 255, its lines and their inner shade 7 and more.
+    static constexpr int kTintAlpha = 4;
+};
+
+// A label as wide as its text, but no wider than its parent's inside: a text longer than the
+// layout has room for is cut off at the panel's edge rather than drawn over the window's.
+void FitToText(QLabel* label)
+{
+    label->adjustSize();
+    const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
+    if (label->width() > room)
+        label->resize(std::max(0, room), label->height());
 }
 
 // Edges rather than sizes are rounded, so that controls which touch in the layout still touch.
@@ -142,10 +193,13 @@ TForm1::TForm1(QWidget* parent)
     const auto place = [scale](QWidget* widget, int left, int top, int width, int height) {
         widget->setGeometry(ScaledRect(scale, left, top, width, height));
     };
-    // These labels fit themselves to their text; only their top-left corner is laid out.
-    const auto placeFitted = [scale](QLabel* label, int left, int top) {
-        label->move(ScaledRect(scale, left, top, 0, 0).topLeft());
-        label->adjustSize();
+    // These labels fit themselves to their text. Their top-left corner is laid out, and their
+    // height where the layout's font sets a line higher than this one does: the goal line's.
+    const auto placeFitted = [scale](QLabel* label, int left, int top, int height) {
+        const QRect rect = ScaledRect(scale, left, top, 0, height);
+        label->move(rect.topLeft());
+        label->setMinimumHeight(rect.height());
+        FitToText(label);
     };
     const auto makeLabel = [](const char* name, const char* text, QWidget* owner) {
         auto* label = new QLabel(QString::fromUtf8(text), owner);
@@ -180,18 +234,16 @@ TForm1::TForm1(QWidget* parent)
     place(Panel1, 0, 0, 888, 620);
 
     Label1 = makeLabel("Label1", "Number of coins(3 to 10)", Panel1);
-    placeFitted(Label1, 512, 64);
+    placeFitted(Label1, 512, 64, 19);
     Label2 = makeLabel("Label2", "Number to reverse for each turn (2 to # of coins)", Panel1);
-    placeFitted(Label2, 512, 136);
+    placeFitted(Label2, 512, 136, 19);
 
     Proto = new ClickLabel(Panel1);
     Proto->setObjectName(QStringLiteral("Proto"));
     // The coin row is spaced by the template's width, so it keeps the layout's size rather than
     // the one that this font gives its letter.
     Proto->setAutoSize(false);
-    QFont protoFont = ArialFont(14, true);
-    protoFont.setStretch(QFont::Unstretched);
-    Proto->setFont(protoFont);
+    Proto->setFont(ArialFont(14, true));
     Proto->setCaption(QStringLiteral("H"));
     place(Proto, 504, 328, 17, 27);
     // It lies under coin 1; screen readers would otherwise find one more "H" there.
@@ -200,16 +252,16 @@ TForm1::TForm1(QWidget* parent)
 
     Label3 = makeLabel("Label3", "Click letters to select coins to flip", Panel1);
     Label3->setFont(ArialFont(10, true));
-    placeFitted(Label3, 504, 256);
+    placeFitted(Label3, 504, 256, 19);
     Label4 = makeLabel("Label4", "Flip will occur when 5 have been selected  ", Panel1);
     Label4->setFont(ArialFont(10, true));
-    placeFitted(Label4, 504, 276);
+    placeFitted(Label4, 504, 276, 19);
     Label5 = makeLabel("Label5", "Reclick a selected letter to unselect it.  ", Panel1);
     Label5->setFont(ArialFont(10, true));
-    placeFitted(Label5, 504, 296);
+    placeFitted(Label5, 504, 296, 19);
     Label6 = makeLabel("Label6", "Change all Heads to Tails", Panel1);
     Label6->setFont(ArialFont(12, true, true, true));
-    placeFitted(Label6, 504, 216);
+    placeFitted(Label6, 504, 216, 24);
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -252,6 +304,9 @@ TForm1::TForm1(QWidget* parent)
     framePalette.setColor(QPalette::Window, QColor(0xE7, 0xFA, 0xEC));
     GroupBox1->setPalette(framePalette);
     GroupBox1->setAutoFillBackground(true);
+    auto* frameStyle = new UntintedFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+    frameStyle->setParent(this);
+    GroupBox1->setStyle(frameStyle);
     place(GroupBox1, 512, 424, 345, 185);
 
     // Not filled: it shows the frame's background through.
@@ -261,6 +316,7 @@ TForm1::TForm1(QWidget* parent)
                         QStringLiteral("First 100 solutions")},
                        GroupBox1);
     NbrSolutionsGrp->setObjectName(QStringLiteral("NbrSolutionsGrp"));
+    NbrSolutionsGrp->setStyle(frameStyle);
     NbrSolutionsGrp->setItemIndex(0);
     // Left unnamed, Qt would name it after the frame around it, "Program search".
     NbrSolutionsGrp->setAccessibleName(NbrSolutionsGrp->title());
@@ -337,7 +393,6 @@ void TForm1::FormCreate()
     QFont letterFont = Panel1->font();
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
-    letterFont.setStretch(Proto->font().stretch());
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
         auto* letter = new ClickLabel(Panel1);
         letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
@@ -449,5 +504,5 @@ void TForm1::NbrReverseEdtChange()
     NbrReverse = NbrReverseEdt->value();
     // The flip-rule line; its first wording, the layout's, differs from this one.
     Label4->setText(QStringLiteral("Coins will flip when %1 have been selected").arg(NbrReverse));
-    Label4->adjustSize();
+    FitToText(Label4);
 }

@@ -7,13 +7,35 @@
 
 #include <exception>
 
+#ifdef FLIPSY_FREETYPE_HINTING
+#include <QtGui/private/qfontengine_ft_p.h>
+
+#include <ft2build.h>
+#include FT_DRIVER_H
+#include FT_MODULE_H
+#endif
+
 namespace {
 
 // Runs before the base class is built, which is where Qt reads the scaling settings.
 int& Prepared(int& argc)
 {
-    FlipsyApplication::prepareScaling();
+    FlipsyApplication::prepare();
     return argc;
+}
+
+// FreeType's default TrueType interpreter ignores a font's horizontal hints, which are what give
+// Liberation Sans Arial's whole-pixel widths; the classic one applies them. It is set on the
+// library that Qt sets this thread's text with, before Qt opens any font, so that it reaches no
+// other program, as an environment variable would reach the browser that the credit line opens.
+void UseClassicTrueTypeHinting()
+{
+#ifdef FLIPSY_FREETYPE_HINTING
+    if (FT_Library library = qt_getFreetype()) {
+        FT_UInt version = TT_INTERPRETER_VERSION_35;
+        FT_Property_Set(library, "truetype", "interpreter-version", &version);
+    }
+#endif
 }
 
 }  // namespace
@@ -26,8 +48,9 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
 }
 
-void FlipsyApplication::prepareScaling()
+void FlipsyApplication::prepare()
 {
+    UseClassicTrueTypeHinting();
     // Qt scales by whole factors only (1 up to 191 dpi, 2 from 192), and the window lays itself
     // out at the density that is left, in device pixels. With Qt's own fractional factor (1.25
     // at 120 dpi) every edge would be rounded twice, once by the window and once by Qt, and the

@@ -13,8 +13,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // How Qt is to scale the window for the screen. Qt reads it when the application object is
-    // created: the constructor sets it first, and whatever runs the window under an application
-    // object of its own calls this before creating that.
-    static void prepareScaling();
+    // How Qt is to scale the window for the screen and hint its text. Qt reads both when the
+    // application object is created and the first font is opened: the constructor sets them
+    // first, and whatever runs the window under an application object of its own calls this
+    // before creating that.
+    static void prepare();
 };

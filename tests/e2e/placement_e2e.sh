@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Where flipsy2 puts its windows, at 120 dpi on a screen of its own: the main window's frame in
-# the middle of the screen when it opens, and the congratulations box in the middle of the screen
-# after the main window has been moved aside. With a window manager (openbox) or without one.
-#   placement_e2e.sh FLIPSY2 openbox|none
+# Where flipsy2 puts its windows, at 120 dpi on a screen of its own: the main window where it
+# first appears and stays, its frame in the middle of the screen, and the congratulations box in
+# the middle of the screen after the main window has been moved aside. With a window manager
+# (openbox) or without one.
+#   placement_e2e.sh FLIPSY2 openbox|none FIRST_MAP_WATCH
 set -euo pipefail
 app=$1
 manager=$2
+watch=$3
 source "$(dirname "$0")/x_session.sh"
 
 screen_width=1280
@@ -17,9 +19,22 @@ case $manager in
   *) fail "no such window manager: $manager" ;;
 esac
 
+# Polled from the moment it becomes visible, the window must not move: placed before it appears,
+# with the frame it is going to get.
+"$watch" "Flipsy V2.0" 1.5 >"$e2e_work/watch.log" 2>&1 &
+watch_pid=$!
+e2e_started $watch_pid
+for _ in $(seq 100); do
+  grep -q '^watching$' "$e2e_work/watch.log" && break
+  sleep 0.05
+done
+grep -q '^watching$' "$e2e_work/watch.log" || fail "the watcher did not start"
+
 QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 "$app" >"$e2e_work/app.log" 2>&1 &
 e2e_started $!
 window=$(wait_for_window '^Flipsy V2\.0$') || fail "no window titled \"Flipsy V2.0\" appeared"
+wait "$watch_pid" || fail "the window moved after it appeared: $(tail -n1 "$e2e_work/watch.log")"
+echo "first map: $(tail -n1 "$e2e_work/watch.log")"
 
 # centred WINDOW WHAT: the frame stands in the middle of the screen, give or take the pixel that
 # an odd leftover leaves. The window manager may take a moment to frame the window.

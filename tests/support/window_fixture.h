@@ -11,12 +11,12 @@ namespace support {
 
 // The base of a Qt Test object that drives the window under a plain application object: Qt Test
 // calls initMain before it makes that object, which is when Qt reads how to scale, so the window
-// is scaled as the program's is.
+// is scaled and its text hinted as the program's is.
 class WindowTestObject : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { FlipsyApplication::prepareScaling(); }
+    static void initMain() { FlipsyApplication::prepare(); }
 };
 
 // The program's window for one test or one test case: made, shown and active as the program

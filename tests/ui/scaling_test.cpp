@@ -1,4 +1,4 @@
-// The window at densities other than the layout's, as ctest runs it: 96 and 144 dpi
+// The window at densities other than the layout's, as ctest runs it: 96, 144 and 192 dpi
 // (QT_FONT_DPI), and Qt's own scale factors 1.5 and 2 (QT_SCALE_FACTOR). Every control stands
 // within a device pixel of its place scaled from the layout, the window paints at the device's
 // resolution, and the coin letters stand evenly, one template width and 10 scaled pixels apart,
@@ -10,7 +10,9 @@
 #include "ui/widgets/click_label.h"
 
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 
 #include <cmath>
 #include <map>
@@ -26,6 +28,7 @@ private slots:
     void controls_data();
     void controls();
     void coinRow();
+    void helpLinesUnwrapped();
 
 private:
     double dpr() const { return window->devicePixelRatioF(); }
@@ -118,6 +121,14 @@ void ScalingTest::coinRow()
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
         QCOMPARE(window->CoinLabels[slot]->x(),
                  expected->second.first + slot * expected->second.second);
+}
+
+void ScalingTest::helpLinesUnwrapped()
+{
+    // Hinted text keeps the layout's widths at every density, and the widest help line fits.
+    const QTextDocument* help = window->Memo1->document();
+    for (QTextBlock block = help->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
 }
 
 QTEST_MAIN(ScalingTest)

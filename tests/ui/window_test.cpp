@@ -24,7 +24,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -77,6 +76,7 @@ private slots:
     void nestingAndStacking();
     void helpPane();
     void startValues();
+    void longFlipRule();
     void tabCycle_data();
     void tabCycle();
     void fixedSize_data();
@@ -183,21 +183,13 @@ void WindowTest::layout()
     QVERIFY2(widget != nullptr, qPrintable(name));
     QCOMPARE(widget->isWindow() ? QString() : widget->parentWidget()->objectName(), parent);
 
-    // Exactly the layout's pixels.
+    // Exactly the layout's pixels; a label that fits its text is as wide as the text, which
+    // hinted text sets at the layout's width.
     const QRect actual =
         widget->isWindow() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry();
-    if (fitsText) {
-        QCOMPARE(actual.topLeft(), rect.topLeft());
-        // The text's own extent, which Liberation Sans gives within a few per cent of the table.
-        QCOMPARE(actual.size(), widget->sizeHint());
-        QVERIFY2(
-            std::abs(actual.width() - rect.width()) <= std::max(2.0, rect.width() * 0.03) &&
-                std::abs(actual.height() - rect.height()) <= 1,
-            qPrintable(
-                QStringLiteral("%1: %2x%3").arg(name).arg(actual.width()).arg(actual.height())));
-    } else {
-        QCOMPARE(actual, rect);
-    }
+    QCOMPARE(actual, rect);
+    if (fitsText)
+        QCOMPARE(actual.width(), widget->sizeHint().width());
 
     if (!text.isNull())
         QCOMPARE(TextOf(widget), text);
@@ -211,16 +203,11 @@ void WindowTest::layout()
     QCOMPARE(widget->palette().color(role), expectedForeground);
 
     if (background.isValid()) {
-        // At this density a layout pixel is a device pixel, and so a pixel of the grab. Fusion
-        // shades the inside of a group frame faintly, by 3 in each channel.
-        const QColor painted = widget->grab().toImage().pixelColor(probe);
-        const int off = std::max({std::abs(painted.red() - background.red()),
-                                  std::abs(painted.green() - background.green()),
-                                  std::abs(painted.blue() - background.blue())});
-        QVERIFY2(off <= 4, qPrintable(QStringLiteral("%1 painted %2 at %3,%4")
-                                          .arg(name, painted.name())
-                                          .arg(probe.x())
-                                          .arg(probe.y())));
+        // At this density a layout pixel is a device pixel, and so a pixel of the grab. The whole
+        // window is grabbed, so that a frame inside a frame shows whatever both paint there.
+        const QColor painted =
+            window->grab().toImage().pixelColor(widget->mapTo(window.get(), probe));
+        QCOMPARE(painted.name(), background.name());
     }
 }
 
@@ -325,6 +312,29 @@ void WindowTest::startValues()
         if (auto* button = qobject_cast<const QPushButton*>(widget))
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
+}
+
+void WindowTest::longFlipRule()
+{
+    QLabel* rule = window->Label4;
+    SpinEntry* entry = window->NbrReverseEdt;
+    const auto type = [entry](const QString& text) {
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClicks(entry, text);
+    };
+    // Typed, the count is not bounded until the entry is left.
+    type(QStringLiteral("2147483647"));
+    QCOMPARE(rule->text(), QStringLiteral("Coins will flip when 2147483647 have been selected"));
+    // Cut off at the panel's inside edge rather than drawn over its frame and past the window.
+    QVERIFY(rule->sizeHint().width() > rule->width());
+    QCOMPARE(rule->geometry().right(), window->Panel1->contentsRect().right());
+
+    // A count that fits gives the line its text's width again.
+    type(QStringLiteral("3"));
+    QCOMPARE(rule->text(), QStringLiteral("Coins will flip when 3 have been selected"));
+    QCOMPARE(rule->width(), rule->sizeHint().width());
+    QVERIFY(rule->geometry().right() < window->Panel1->contentsRect().right());
 }
 
 void WindowTest::tabCycle_data()
