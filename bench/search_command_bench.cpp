@@ -31,9 +31,9 @@ public:
         form_.Memo1->viewport()->installEventFilter(&paints_);
         paints_.Wait();
         form_.NbrCoinsEdt->setValue(static_cast<int32_t>(state.range(0)));
-        form_.NbrReverseEdt->setMaxValue(static_cast<int32_t>(state.range(0)));
+        form_.NbrReverseEdt->setMaximum(static_cast<int32_t>(state.range(0)));
         form_.NbrReverseEdt->setValue(static_cast<int32_t>(state.range(1)));
-        form_.NbrSolutionsGrp->setItemIndex(static_cast<int>(state.range(2)));
+        form_.NbrSolutionsGrp->setCurrentIndex(static_cast<int>(state.range(2)));
     }
 
     TForm1& form() { return form_; }

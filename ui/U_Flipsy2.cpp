@@ -279,15 +279,13 @@ TForm1::TForm1(QWidget* parent)
 
     NbrCoinsEdt = new SpinEntry(Panel1);
     NbrCoinsEdt->setObjectName(QStringLiteral("NbrCoinsEdt"));
-    NbrCoinsEdt->setMinValue(3);
-    NbrCoinsEdt->setMaxValue(10);
+    NbrCoinsEdt->setRange(3, 10);
     NbrCoinsEdt->setValue(7);
     place(NbrCoinsEdt, 512, 88, 57, 29);
 
     NbrReverseEdt = new SpinEntry(Panel1);
     NbrReverseEdt->setObjectName(QStringLiteral("NbrReverseEdt"));
-    NbrReverseEdt->setMinValue(2);
-    NbrReverseEdt->setMaxValue(7);
+    NbrReverseEdt->setRange(2, 7);
     NbrReverseEdt->setValue(5);
     place(NbrReverseEdt, 512, 160, 57, 29);
     // Screen readers name each entry after the caption above it.
@@ -317,7 +315,7 @@ TForm1::TForm1(QWidget* parent)
                        GroupBox1);
     NbrSolutionsGrp->setObjectName(QStringLiteral("NbrSolutionsGrp"));
     NbrSolutionsGrp->setStyle(frameStyle);
-    NbrSolutionsGrp->setItemIndex(0);
+    NbrSolutionsGrp->setCurrentIndex(0);
     // Left unnamed, Qt would name it after the frame around it, "Program search".
     NbrSolutionsGrp->setAccessibleName(NbrSolutionsGrp->title());
     place(NbrSolutionsGrp, 72, 24, 193, 105);
@@ -334,9 +332,9 @@ TForm1::TForm1(QWidget* parent)
     connect(StaticText1, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
     connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
     connect(ResetBtn, &QPushButton::clicked, this, &TForm1::ResetBtnClick);
-    connect(NbrCoinsEdt, &SpinEntry::changed, this, &TForm1::NbrCoinsEdtChange);
+    connect(NbrCoinsEdt, &SpinEntry::textChanged, this, &TForm1::NbrCoinsEdtChange);
     connect(Proto, &ClickLabel::clicked, this, &TForm1::ProtoClick);
-    connect(NbrReverseEdt, &SpinEntry::changed, this, &TForm1::NbrReverseEdtChange);
+    connect(NbrReverseEdt, &SpinEntry::textChanged, this, &TForm1::NbrReverseEdtChange);
 
     // Centred with no frame for now, and with its own once the window manager has given it one.
     (new FrameCentring(this))->centre(QMargins());
@@ -381,7 +379,7 @@ void TForm1::RunSearch()
     const WaitCursor wait;
     // One append for the whole report: line by line, the pane's layout made most of the time.
     PaneReport report(Memo1);
-    engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->itemIndex(), Queue,
+    engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->currentIndex(), Queue,
                           [&report](const std::string& line) { report.Add(line); });
 }
 
@@ -435,9 +433,8 @@ void TForm1::ResetCoinLabels()
 
 void TForm1::NbrCoinsEdtChange()
 {
-    const int32_t coins = NbrCoinsEdt->value();
-    NbrCoins = coins;
-    NbrReverseEdt->setMaxValue(coins);
+    // The reset reads the coin count again, into NbrCoins.
+    NbrReverseEdt->setMaximum(NbrCoinsEdt->value());
     ResetBtnClick();
 }
 

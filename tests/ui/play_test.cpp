@@ -362,7 +362,7 @@ void PlayTest::searchDiscardsPlayAndReplacesTheReport()
 
 void PlayTest::stopRuleIsTheSelectionAtTheClick()
 {
-    window->NbrSolutionsGrp->setItemIndex(1);
+    window->NbrSolutionsGrp->setCurrentIndex(1);
     QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
     const QStringList lines = paneLines();
     QCOMPARE(lines.size(), 20);

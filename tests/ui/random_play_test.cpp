@@ -123,8 +123,8 @@ void RandomPlayTest::init()
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
         connect(window->CoinLabels[slot], &ClickLabel::clicked, this, note(slot));
     connect(window->Proto, &ClickLabel::clicked, this, note(-1));
-    connect(window->NbrCoinsEdt, &SpinEntry::changed, this, [this] { ++coinCountChanges; });
-    connect(window->NbrReverseEdt, &SpinEntry::changed, this, [this] { ++flipRuleChanges; });
+    connect(window->NbrCoinsEdt, &SpinEntry::textChanged, this, [this] { ++coinCountChanges; });
+    connect(window->NbrReverseEdt, &SpinEntry::textChanged, this, [this] { ++flipRuleChanges; });
     connect(window->ResetBtn, &QPushButton::clicked, this, [this] { ++resets; });
     connect(window->SearchBtn, &QPushButton::clicked, this, [this] { ++searches; });
 }
@@ -346,9 +346,9 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
             .arg(k)
             .arg(w.NbrCoinsEdt->value())
             .arg(w.NbrReverseEdt->value());
-    if (w.NbrReverseEdt->maxValue() != n)
+    if (w.NbrReverseEdt->maximum() != n)
         return QStringLiteral("the per-move entry's maximum is %1, n is %2")
-            .arg(w.NbrReverseEdt->maxValue())
+            .arg(w.NbrReverseEdt->maximum())
             .arg(n);
     // Left entries are bounded, as leaving them bounds them. A search starts only once the focus is
     // on its button, so its per-move count is never below 2, which the engine requires.
@@ -409,7 +409,7 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
         for (const QString& line : w.Memo1->toPlainText().split(u'\n'))
             lines.push_back(line.toStdString());
         const std::string report =
-            support::ReportProblem(lines, n, k, w.NbrSolutionsGrp->itemIndex(), w.Queue.Count());
+            support::ReportProblem(lines, n, k, w.NbrSolutionsGrp->currentIndex(), w.Queue.Count());
         if (!report.empty())
             return QStringLiteral("search with n = %1, k = %2: %3")
                 .arg(n)

@@ -292,18 +292,18 @@ void WindowTest::helpPane()
 void WindowTest::startValues()
 {
     QCOMPARE(window->NbrCoinsEdt->value(), 7);
-    QCOMPARE(window->NbrCoinsEdt->minValue(), 3);
-    QCOMPARE(window->NbrCoinsEdt->maxValue(), 10);
+    QCOMPARE(window->NbrCoinsEdt->minimum(), 3);
+    QCOMPARE(window->NbrCoinsEdt->maximum(), 10);
     QCOMPARE(window->NbrReverseEdt->value(), 5);
-    QCOMPARE(window->NbrReverseEdt->minValue(), 2);
-    QCOMPARE(window->NbrReverseEdt->maxValue(), 7);
+    QCOMPARE(window->NbrReverseEdt->minimum(), 2);
+    QCOMPARE(window->NbrReverseEdt->maximum(), 7);
 
     RadioGroup* choices = window->NbrSolutionsGrp;
     QCOMPARE(choices->count(), 3);
     QCOMPARE(choices->item(0)->text(), QStringLiteral("Shortest  solution"));
     QCOMPARE(choices->item(1)->text(), QStringLiteral("First 10 solutions"));
     QCOMPARE(choices->item(2)->text(), QStringLiteral("First 100 solutions"));
-    QCOMPARE(choices->itemIndex(), 0);
+    QCOMPARE(choices->currentIndex(), 0);
 
     // No accelerators, no hints, no default button.
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -348,7 +348,7 @@ void WindowTest::tabCycle()
 {
     QFETCH(bool, backwards);
     // With another item chosen, the cycle must pass through that one.
-    window->NbrSolutionsGrp->setItemIndex(2);
+    window->NbrSolutionsGrp->setCurrentIndex(2);
     QList<QWidget*> cycle = {window->NbrCoinsEdt, window->NbrReverseEdt,
                              window->ResetBtn,    window->NbrSolutionsGrp->item(2),
                              window->SearchBtn,   window->Memo1};

@@ -27,12 +27,12 @@ QRadioButton* RadioGroup::item(int index) const
     return static_cast<QRadioButton*>(items_.button(index));
 }
 
-int RadioGroup::itemIndex() const
+int RadioGroup::currentIndex() const
 {
     return items_.checkedId();
 }
 
-void RadioGroup::setItemIndex(int index)
+void RadioGroup::setCurrentIndex(int index)
 {
     if (QAbstractButton* button = items_.button(index)) {
         button->setChecked(true);
@@ -50,7 +50,7 @@ void RadioGroup::passTabStopToChoice()
 {
     // Tab enters the group at its chosen item only; the arrow keys move between the items.
     // Qt itself moves the tab stop only when an item takes the focus, not when a choice is set.
-    const bool chosen = itemIndex() >= 0;
+    const bool chosen = currentIndex() >= 0;
     for (QAbstractButton* button : items_.buttons())
         button->setFocusPolicy(!chosen || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }

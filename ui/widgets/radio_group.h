@@ -18,9 +18,9 @@ public:
     QRadioButton* item(int index) const;
 
     // -1 while no item is chosen.
-    int itemIndex() const;
+    int currentIndex() const;
     // An index outside the items clears the choice.
-    void setItemIndex(int index);
+    void setCurrentIndex(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

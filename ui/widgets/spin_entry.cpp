@@ -66,7 +66,7 @@ SpinEntry::SpinEntry(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     lineEdit()->setText(QStringLiteral("0"));
-    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEntry::changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEntry::textChanged);
 }
 
 int32_t SpinEntry::value() const
@@ -82,24 +82,31 @@ void SpinEntry::setValue(int32_t value)
         lineEdit()->setText(text);
 }
 
-int32_t SpinEntry::minValue() const
+int32_t SpinEntry::minimum() const
 {
     return minimum_;
 }
 
-void SpinEntry::setMinValue(int32_t minimum)
+void SpinEntry::setMinimum(int32_t minimum)
 {
     minimum_ = minimum;
     updateGeometry();
 }
 
-int32_t SpinEntry::maxValue() const
+int32_t SpinEntry::maximum() const
 {
     return maximum_;
 }
 
-void SpinEntry::setMaxValue(int32_t maximum)
+void SpinEntry::setMaximum(int32_t maximum)
 {
+    maximum_ = maximum;
+    updateGeometry();
+}
+
+void SpinEntry::setRange(int32_t minimum, int32_t maximum)
+{
+    minimum_ = minimum;
     maximum_ = maximum;
     updateGeometry();
 }

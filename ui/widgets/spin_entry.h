@@ -21,10 +21,11 @@ public:
     int32_t value() const;
     void setValue(int32_t value);
 
-    int32_t minValue() const;
-    void setMinValue(int32_t minimum);
-    int32_t maxValue() const;
-    void setMaxValue(int32_t maximum);
+    int32_t minimum() const;
+    void setMinimum(int32_t minimum);
+    int32_t maximum() const;
+    void setMaximum(int32_t maximum);
+    void setRange(int32_t minimum, int32_t maximum);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -32,7 +33,8 @@ public:
     bool event(QEvent* event) override;
 
 signals:
-    void changed();
+    // After every change of the text: each key, a paste, a step and the rewrite on leaving.
+    void textChanged(const QString& text);
 
 protected:
     StepEnabled stepEnabled() const override;

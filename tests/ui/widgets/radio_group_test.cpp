@@ -66,27 +66,27 @@ void RadioGroupTest::choosing()
     group.resize(154, 84);
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
-    QCOMPARE(group.itemIndex(), -1);
+    QCOMPARE(group.currentIndex(), -1);
 
-    group.setItemIndex(1);
-    QCOMPARE(group.itemIndex(), 1);
+    group.setCurrentIndex(1);
+    QCOMPARE(group.currentIndex(), 1);
     QVERIFY(group.item(1)->isChecked());
 
     QTest::mouseClick(group.item(2), Qt::LeftButton);
-    QCOMPARE(group.itemIndex(), 2);
+    QCOMPARE(group.currentIndex(), 2);
     QVERIFY(!group.item(1)->isChecked());
 
     // Arrow keys move the choice within the group.
     group.item(2)->setFocus();
     QTest::keyClick(group.item(2), Qt::Key_Up);
-    QCOMPARE(group.itemIndex(), 1);
+    QCOMPARE(group.currentIndex(), 1);
 
-    group.setItemIndex(3);
-    QCOMPARE(group.itemIndex(), -1);
+    group.setCurrentIndex(3);
+    QCOMPARE(group.currentIndex(), -1);
     for (int i = 0; i < group.count(); ++i)
         QVERIFY(!group.item(i)->isChecked());
-    group.setItemIndex(0);
-    QCOMPARE(group.itemIndex(), 0);
+    group.setCurrentIndex(0);
+    QCOMPARE(group.currentIndex(), 0);
 }
 
 QTEST_MAIN(RadioGroupTest)

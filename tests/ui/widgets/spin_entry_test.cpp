@@ -26,8 +26,8 @@ QLineEdit* EditOf(SpinEntry& entry)
 void Prepare(SpinEntry& entry, int32_t minimum, int32_t maximum, const QString& text)
 {
     entry.setLocale(QLocale::c());
-    entry.setMinValue(minimum);
-    entry.setMaxValue(maximum);
+    entry.setMinimum(minimum);
+    entry.setMaximum(maximum);
     EditOf(entry)->setText(text);
 }
 
@@ -157,7 +157,7 @@ void SpinEntryTest::typingAcceptsNumberCharacters()
     SpinEntry entry;
     Prepare(entry, 3, 10, QString());
     entry.setLocale(locale);
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
     QTest::keyClicks(&entry, keys);
 
@@ -198,7 +198,7 @@ void SpinEntryTest::typingRefusesOtherKeys()
     Prepare(entry, 3, 10, QStringLiteral("12"));
     entry.setLocale(locale);
     EditOf(entry)->setCursorPosition(1);
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
     QSignalSpy finished(&entry, &SpinEntry::editingFinished);
 
     QTest::keyClick(&entry, Qt::Key(key), modifiers);
@@ -213,7 +213,7 @@ void SpinEntryTest::editingKeysChangeTheText()
 {
     SpinEntry entry;
     Prepare(entry, 3, 10, QStringLiteral("123"));
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
     QTest::keyClick(&entry, Qt::Key_Backspace);
     QCOMPARE(entry.text(), QStringLiteral("12"));
@@ -250,7 +250,7 @@ void SpinEntryTest::cutAndPasteMoveAnyText()
 
     SpinEntry entry;
     Prepare(entry, 3, 10, QStringLiteral("7"));
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
     QTest::keyClick(&entry, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
@@ -270,7 +270,7 @@ void SpinEntryTest::inputMethodTextIsFilteredLikeTyping()
 {
     SpinEntry entry;
     Prepare(entry, 3, 10, QStringLiteral("1"));
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
     QInputMethodEvent letters;
     letters.setCommitString(QStringLiteral("4x"));
@@ -330,21 +330,21 @@ void SpinEntryTest::stepKeys()
 
     SpinEntry entry;
     Prepare(entry, minimum, maximum, text);
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
     QTest::keyClick(&entry, Qt::Key(key));
 
     QCOMPARE(entry.text(), expected);
     QCOMPARE(changed.count(), signalCount);
-    QCOMPARE(entry.minValue(), minimum);
-    QCOMPARE(entry.maxValue(), maximum);
+    QCOMPARE(entry.minimum(), minimum);
+    QCOMPARE(entry.maximum(), maximum);
 }
 
 void SpinEntryTest::wheelStepsWholeNotchesOnly()
 {
     SpinEntry entry;
     Prepare(entry, 3, 10, QStringLiteral("7"));
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
     auto turn = [&entry](int angle) {
         QWheelEvent event(QPointF(2, 2), entry.mapToGlobal(QPointF(2, 2)), QPoint(),
@@ -400,7 +400,7 @@ void SpinEntryTest::spinButtonStepsAndTakesFocus()
     QVERIFY(fixture.other->hasFocus());
     // Only now, so that the entry's loss of focus on activation bounds nothing.
     Prepare(*fixture.entry, 3, 10, text);
-    QSignalSpy changed(fixture.entry, &SpinEntry::changed);
+    QSignalSpy changed(fixture.entry, &SpinEntry::textChanged);
 
     const QRect button =
         support::SpinButtonRect(*fixture.entry, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
@@ -448,7 +448,7 @@ void SpinEntryTest::leavingBoundsTheText()
     QVERIFY(fixture.activate());
     fixture.entry->setFocus(Qt::TabFocusReason);
     QVERIFY(fixture.entry->hasFocus());
-    QSignalSpy changed(fixture.entry, &SpinEntry::changed);
+    QSignalSpy changed(fixture.entry, &SpinEntry::textChanged);
 
     if (byMouse)
         QTest::mouseClick(fixture.other, Qt::LeftButton);
@@ -466,7 +466,7 @@ void SpinEntryTest::switchingWindowsIsNotLeaving()
     Prepare(*fixture.entry, 3, 10, QStringLiteral("50"));
     QVERIFY(fixture.activate());
     fixture.entry->setFocus(Qt::TabFocusReason);
-    QSignalSpy changed(fixture.entry, &SpinEntry::changed);
+    QSignalSpy changed(fixture.entry, &SpinEntry::textChanged);
 
     QWidget elsewhere;
     elsewhere.show();
@@ -487,9 +487,9 @@ void SpinEntryTest::setValueFiresOnlyOnChange()
 {
     SpinEntry entry;
     QCOMPARE(entry.text(), QStringLiteral("0"));
-    entry.setMinValue(3);
-    entry.setMaxValue(10);
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    entry.setMinimum(3);
+    entry.setMaximum(10);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
     entry.setValue(7);
     QCOMPARE(entry.text(), QStringLiteral("7"));
@@ -508,10 +508,10 @@ void SpinEntryTest::boundsChangeNeitherTextNorSignal()
 {
     SpinEntry entry;
     Prepare(entry, 3, 10, QStringLiteral("9"));
-    QSignalSpy changed(&entry, &SpinEntry::changed);
+    QSignalSpy changed(&entry, &SpinEntry::textChanged);
 
-    entry.setMaxValue(5);
-    QCOMPARE(entry.maxValue(), 5);
+    entry.setMaximum(5);
+    QCOMPARE(entry.maximum(), 5);
     QCOMPARE(entry.text(), QStringLiteral("9"));
     QCOMPARE(entry.value(), 9);
     QCOMPARE(changed.count(), 0);
@@ -524,8 +524,8 @@ void SpinEntryTest::boundsChangeNeitherTextNorSignal()
     // A non-number follows the minimum, yet its text stays.
     EditOf(entry)->setText(QStringLiteral("x"));
     changed.clear();
-    entry.setMinValue(4);
-    QCOMPARE(entry.minValue(), 4);
+    entry.setMinimum(4);
+    QCOMPARE(entry.minimum(), 4);
     QCOMPARE(entry.value(), 4);
     QCOMPARE(entry.text(), QStringLiteral("x"));
     QCOMPARE(changed.count(), 0);
