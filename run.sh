@@ -12,7 +12,7 @@ fi
 
 scripts/setup.sh
 
-# Only the program: neither the tests nor the benchmarks and what they need.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target flipsy2
-exec build/ui/flipsy2
+# Only the program, in a folder of its own, so that the test build (build/) keeps its options.
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF >/dev/null
+cmake --build build-run -j "$(nproc)" --target flipsy2
+exec build-run/ui/flipsy2

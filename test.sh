@@ -6,7 +6,7 @@
 # warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --test
 
 jobs=$(nproc)
 
