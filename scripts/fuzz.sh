@@ -62,7 +62,7 @@ long_run() {
   rm -f fuzz-*.log
   local logs=() i
   for ((i = 0; i < jobs; i++)); do logs+=("fuzz-$i.log"); done
-  tail -q -n +1 -F "${logs[@]}" 2>/dev/null &
+  tail -n +1 -F "${logs[@]}" 2>/dev/null &
   local tail_pid=$!
   local rc=0
   "$here/$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
