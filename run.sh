@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 # Without a display Qt aborts with a message about its platform plugin that hides the cause.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run.sh: no display to open Flipsy's window on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
-  echo "Run it in a desktop session, or on a virtual screen with: xvfb-run -a ./run.sh" >&2
+  echo "Run it in a desktop session; scripts/screenshot.sh shows the window on a virtual screen." >&2
   exit 1
 fi
 
