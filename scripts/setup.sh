@@ -28,6 +28,20 @@ sudo=""
 apt_options=(-o DPkg::Lock::Timeout=600)
 updated=""
 
+# That option does not cover the lock of the package lists, so the update asks again while
+# another apt holds it, for as long as the install would wait.
+update() {
+  local output _
+  for _ in $(seq 60); do
+    output=$($sudo apt-get "${apt_options[@]}" update -qq 2>&1) && return 0
+    grep -q "Could not get lock" <<<"$output" || { echo "$output" >&2; return 1; }
+    echo "setup.sh: another apt is updating the package lists; waiting" >&2
+    sleep 10
+  done
+  echo "$output" >&2
+  return 1
+}
+
 # install PACKAGE...: installs those of them that are missing.
 install() {
   local missing=() p
@@ -37,7 +51,7 @@ install() {
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   if [ -z "$updated" ]; then
-    $sudo apt-get "${apt_options[@]}" update -qq
+    update
     updated=yes
   fi
   DEBIAN_FRONTEND=noninteractive $sudo apt-get "${apt_options[@]}" install -y -qq \
