@@ -3,7 +3,7 @@
 # of runs from its seed corpus and its regression inputs. Exits non-zero when either finds a crash.
 # With --long, runs one target for a time instead, in jobs side by side, from a corpus kept in the
 # build folder between runs; the jobs' logs go there too, and the terminal follows them.
-#   scripts/fuzz.sh [RUNS]     RUNS for both targets (default 100000 for the entry, 2000 for the search)
+#   scripts/fuzz.sh [RUNS]   RUNS for both targets (default 100000 the entry, 2000 the search)
 #   scripts/fuzz.sh --long TARGET SECONDS [JOBS]   (JOBS default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -5,11 +5,13 @@
 #   scripts/setup.sh --test   both tiers (./test.sh)
 set -euo pipefail
 
+# Building and running the program.
 run_packages=(
   cmake make g++
   qt6-base-dev libgl-dev
   fonts-liberation
 )
+# What the tests, the fuzzers, the Windows build and the benchmarks add; clang's runtime below.
 test_packages=(
   git pkg-config clang clang-format
   libgtest-dev libbenchmark-dev qt6-base-private-dev
@@ -46,7 +48,8 @@ update() {
 install() {
   local missing=() p
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
