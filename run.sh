@@ -6,13 +6,14 @@ cd "$(dirname "$0")"
 # Without a display Qt aborts with a message about its platform plugin that hides the cause.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run.sh: no display to open Flipsy's window on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
-  echo "Run it in a desktop session, or on a virtual screen with: xvfb-run -a ./run.sh" >&2
+  echo "Run it in a desktop session; scripts/screenshot.sh shows it on a virtual screen." >&2
   exit 1
 fi
 
 scripts/setup.sh
 
-# Only the program: neither the tests nor the benchmarks and what they need.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target flipsy2
-exec build/ui/flipsy2
+# Only the program, in a folder of its own, so that the test build (build/) keeps its options.
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF \
+  >/dev/null
+cmake --build build-run -j "$(nproc)" --target flipsy2
+exec build-run/ui/flipsy2

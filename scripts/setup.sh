@@ -1,28 +1,69 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; does nothing when all are there.
+# Installs the Debian packages that are missing, in two tiers: what building and running the
+# program needs, and with --test what the tests, the fuzzers and the benchmarks add to it.
+#   scripts/setup.sh          the running tier (./run.sh)
+#   scripts/setup.sh --test   both tiers (./test.sh)
 set -euo pipefail
 
-packages=(
-  cmake g++ pkg-config clang libclang-rt-14-dev clang-format
-  libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-private-dev libgl-dev
+# Building and running the program.
+run_packages=(
+  cmake make g++
+  qt6-base-dev libgl-dev
   fonts-liberation
+)
+# What the tests, the fuzzers, the Windows build and the benchmarks add; clang's runtime below.
+test_packages=(
+  git pkg-config clang clang-format
+  libgtest-dev libbenchmark-dev qt6-base-private-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   openbox dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+packages=("${run_packages[@]}")
+[ "${1:-}" = "--test" ] && packages+=("${test_packages[@]}")
 
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt or an unattended upgrade may hold dpkg's lock: wait for it rather than fail.
+apt_options=(-o DPkg::Lock::Timeout=600)
+updated=""
+
+# That option does not cover the lock of the package lists, so the update asks again while
+# another apt holds it, for as long as the install would wait.
+update() {
+  local output _
+  for _ in $(seq 60); do
+    output=$($sudo apt-get "${apt_options[@]}" update -qq 2>&1) && return 0
+    grep -q "Could not get lock" <<<"$output" || { echo "$output" >&2; return 1; }
+    echo "setup.sh: another apt is updating the package lists; waiting" >&2
+    sleep 10
+  done
+  echo "$output" >&2
+  return 1
+}
+
+# install PACKAGE...: installs those of them that are missing.
+install() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  if [ -z "$updated" ]; then
+    update
+    updated=yes
+  fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${apt_options[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"
+}
+
+install "${packages[@]}"
+if [ "${1:-}" = "--test" ]; then
+  # The sanitizer and libFuzzer runtimes of the clang that Debian installed, whichever its version.
+  clang_major=$(clang --version | sed -n '1s/.*clang version \([0-9]*\).*/\1/p')
+  install "libclang-rt-$clang_major-dev"
+fi

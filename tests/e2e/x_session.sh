@@ -29,9 +29,10 @@ fail() {
   exit 1
 }
 
-# start_xvfb WIDTHxHEIGHT: exports DISPLAY once the server accepts clients.
+# start_xvfb WIDTHxHEIGHT [XVFB-OPTION...]: exports DISPLAY once the server accepts clients.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$e2e_work/display" \
+    2>"$e2e_work/xvfb.log" &
   e2e_started $!
   local xvfb_pid=$! _
   for _ in $(seq 100); do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Draws the program's icon, a gold coin showing heads, as a 32x32 image of at most 16 colours:
-# mainicon.png for the Qt resource, mainicon.ico for a Windows build.
+# ui/resources/mainicon.png for the Qt resource and the 32x32 icon of the installs,
+# ui/resources/mainicon.ico for a Windows build. Needs ImageMagick and fonts-liberation.
 set -euo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")/../ui/resources"
 
 convert -size 32x32 xc:none \
   -fill '#8a5a10' -draw 'circle 15.5,15.5 15.5,0.5' \
