@@ -1,8 +1,7 @@
 #include "ui/U_Flipsy2.h"
 
 #include "engine/find_solutions.h"
-#include "ui/error_box.h"
-#include "ui/placement.h"
+#include "ui/message_boxes.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
@@ -337,7 +336,7 @@ TForm1::TForm1(QWidget* parent)
     connect(NbrReverseEdt, &SpinEntry::textChanged, this, &TForm1::NbrReverseEdtChange);
 
     // Centred with no frame for now, and with its own once the window manager has given it one.
-    (new FrameCentring(this))->centre(QMargins());
+    centring_.centre(QMargins());
 
     FormCreate();
 }

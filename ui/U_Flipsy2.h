@@ -2,6 +2,7 @@
 
 #include "engine/coin_row.h"
 #include "engine/node_queue.h"
+#include "ui/placement.h"
 
 #include <QWidget>
 
@@ -73,6 +74,7 @@ private:
     engine::CoinRow ReadCoinRow() const;
     void ShowCoinRow(const engine::CoinRow& row);
 
+    FrameCentring centring_{this};
     bool activatedOnce_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/flipsy_application.h"
 
-#include "ui/error_box.h"
 #include "ui/flipsy_config.h"
+#include "ui/message_boxes.h"
 
 #include <QIcon>
 

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -184,19 +183,4 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-ScreenCentredBox::ScreenCentredBox(QMessageBox::Icon icon, const QString& title,
-                                   const QString& text, QWidget* parent)
-    : QMessageBox(icon, title, text, QMessageBox::Ok, parent),
-      centring_(new FrameCentring(this))
-{
-}
-
-void ScreenCentredBox::showEvent(QShowEvent* event)
-{
-    // The box takes its size from its text here, and is placed over its parent.
-    QMessageBox::showEvent(event);
-    if (!event->spontaneous())
-        centring_->centre(centring_->frame());
 }

@@ -4,14 +4,12 @@
 // primary screen.
 
 #include <QMargins>
-#include <QMessageBox>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 class QEvent;
-class QShowEvent;
 class QWidget;
 
 // Where a window of the given frame size goes on the given screen area: in the middle, but never
@@ -23,7 +21,7 @@ QPoint CentredTopLeft(const QSize& frame, const QRect& screen);
 // so the window is placed, as it is shown, with the frame the window manager says it is going to
 // give it (EWMH), or else is expected to get, and placed again, once, when its own frame is known
 // and differs. Later moves are the user's. Where windows cannot be placed (Wayland) it does
-// nothing. The window owns it.
+// nothing. The window holds it, as a member or a child.
 class FrameCentring : public QObject {
 public:
     explicit FrameCentring(QWidget* window);
@@ -40,17 +38,4 @@ private:
     QMargins frame_;
     bool asked_ = false;
     bool settled_ = false;
-};
-
-// A message box centred on the screen, not on the window that opens it.
-class ScreenCentredBox : public QMessageBox {
-public:
-    ScreenCentredBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                     QWidget* parent);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    FrameCentring* centring_;
 };
