@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What Qt alone takes to show the main window's content: a plain widget with the same sixteen
 // controls, texts and fonts and the ten coin letters, from Qt's own classes only, with no primes
 // table, no big-integer unit and none of the program's code. launch_to_map measures the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a program from its launch to the mapping of its first top-level window on the X server
 // of DISPLAY, for two programs in turn, and prints the median of each and their ratio.
 //   launch_to_map RUNS PROGRAM BASELINE

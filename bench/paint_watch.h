@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// An event filter that notes a widget's paint, for the benchmarks.
+
 #pragma once
 
 #include <QCoreApplication>

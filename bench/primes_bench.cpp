@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The primes table as start-up builds it, beside the construction it replaced: a sieve up to
 // 50,001, then extension to 1,000,003 by trial division with the primes already held.
 

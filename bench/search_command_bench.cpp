@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search command as the window runs it, against the engine alone on the same search:
 // the handler from its call to its return, and a press of the button to the pane's last redraw.
 // Runs on the offscreen platform at 120 dpi unless QT_QPA_PLATFORM and QT_FONT_DPI say otherwise.

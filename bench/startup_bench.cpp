@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start, as main runs it, up to the window's first paint; and, beside it, the part
 // that the primes table takes. Runs on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise, so it measures the program's own work rather than a display server's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds ReadEntryValue any text and any minimum, and compares it with a reading written here
 // another way: whole-text decimal, one optional sign, ASCII digits only, within int32.
 

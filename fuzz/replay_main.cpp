@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz harness once on each input it is given, a file or every file in a directory, as
 // libFuzzer does with -runs=0, but without libFuzzer: the tests replay the corpora with it under
 // any compiler. An argument that names no input at all is an error, so a moved corpus cannot

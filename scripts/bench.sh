@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program and the benchmarks as released in BUILD (default build) and runs every
 # benchmark, with repetitions, printing medians: the engine against its floor, peak memory, the
 # primes table, start-up, the search command, and launch to mapped window on an X server.

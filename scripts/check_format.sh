@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails, naming the files, when any C++ file differs from the house style in .clang-format.
 #   scripts/check_format.sh        check
 #   scripts/check_format.sh --fix  rewrite the files in place

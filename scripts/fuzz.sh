@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the two libFuzzer targets with clang in build-fuzz and runs each for a short, fixed number
 # of runs from its seed corpus and its regression inputs. Exits non-zero when either finds a crash.
 # With --long, runs one target for a time instead, in jobs side by side, from a corpus kept in the

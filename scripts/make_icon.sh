@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the program's icon, a gold coin showing heads, as a 32x32 image of at most 16 colours:
 # ui/resources/mainicon.png for the Qt resource and the 32x32 icon of the installs,
 # ui/resources/mainicon.ico for a Windows build. Needs ImageMagick and fonts-liberation.

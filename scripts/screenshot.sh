@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Shows Flipsy's window as docs/screenshot.png does, without a display of one's own: ./run.sh
 # builds and starts it on an X server of its own at 120 dpi, with a window manager whose
 # activation of the window shows the coin row, and the window's picture is saved.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that are missing, in two tiers: what building and running the
 # program needs, and with --test what the tests, the fuzzers and the benchmarks add to it.
 #   scripts/setup.sh          the running tier (./run.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Launch to mapped window of flipsy2 against a bare Qt window with the same controls, on an X
 # server of its own at 120 dpi, in turn, RUNS times each (default 40); prints both medians and
 # their ratio. Needs a build in BUILD (default build): cmake --build build --target flipsy2

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The big-integer unit's start-up and shut-down.
+
 #include "maths/bigint/bigint_unit.h"
 
 #include "maths/bigint/digit_base.h"

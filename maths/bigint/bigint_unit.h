@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The big-integer unit's start-up and shut-down.
+
 #pragma once
 
 namespace bigint {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Setting the big integers' digit base.
+
 #include "maths/bigint/digit_base.h"
 
 #include <memory>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The big integers' digit base and how a request is rounded to it.
+
 #pragma once
 
 #include <cstdint>

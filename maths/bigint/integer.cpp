@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// TInteger's construction and reset.
+
 #include "maths/bigint/integer.h"
 
 #include "maths/bigint/digit_base.h"

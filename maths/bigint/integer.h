@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// TInteger, a big integer as a sign and digit words.
+
 #pragma once
 
 #include <cstdint>

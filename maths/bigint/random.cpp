@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The process-wide random number generator, seeded from the clock.
+
 #include "maths/bigint/random.h"
 
 #include <chrono>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The process-wide random number generator and its seed.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The sixteen process-wide scratch big integers.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// IntegerPower by repeated multiplication on unsigned words.
+
 #include "maths/numtheory/integer_power.h"
 
 namespace numtheory {

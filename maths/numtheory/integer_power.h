@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// IntegerPower: a 64-bit base raised to a count, wrapping.
+
 #pragma once
 
 #include <cstdint>

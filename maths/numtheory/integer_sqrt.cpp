@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The exact integer square root, from a floating estimate.
+
 #include "maths/numtheory/integer_sqrt.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The exact integer square root.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The number-theory unit's start-up and shut-down.
+
 #include "maths/numtheory/numtheory_unit.h"
 
 namespace numtheory {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The number-theory unit's start-up, shut-down and GlobalPrimes.
+
 #pragma once
 
 #include <cstdint>

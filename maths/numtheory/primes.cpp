@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The primes table's sieve and its lookups.
+
 #include "maths/numtheory/primes.h"
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// TPrimes, the table of primes up to 1,000,003, and its lookups.
+
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts flipsy2 on an X server of its own at 120 dpi, checks its window, runs a search, plays a
 # game to its end, closes the window as a window manager would and expects exit code 0.
 #   flipsy2_e2e.sh FLIPSY2 SEND_WM_DELETE [SCREENSHOT.png]

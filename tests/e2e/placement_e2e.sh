@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Where flipsy2 puts its windows, at 120 dpi on a screen of its own: the main window where it
 # first appears and stays, its frame in the middle of the screen, and the congratulations box in
 # the middle of the screen after the main window has been moved aside. With a window manager

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a top-level X window to close the way a window manager does: a WM_DELETE_WINDOW client
 // message, which only windows that take part in that protocol understand.
 

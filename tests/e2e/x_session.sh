@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the end-to-end scripts: a scratch folder, an X server of their own on a display that
 # Xvfb picks itself (so that the tests can run side by side), the helpers they share, and cleaning
 # up whatever they started, last started first.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the big-integer unit's start-up and shut-down.
+
 #include "maths/bigint/bigint_unit.h"
 
 #include <gtest/gtest.h>

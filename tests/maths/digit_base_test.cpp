@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the digit base.
+
 #include "maths/bigint/digit_base.h"
 
 #include <gtest/gtest.h>

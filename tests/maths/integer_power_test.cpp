@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of IntegerPower.
+
 #include "maths/numtheory/integer_power.h"
 
 #include <gtest/gtest.h>

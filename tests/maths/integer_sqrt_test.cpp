@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the integer square root.
+
 #include "maths/numtheory/integer_sqrt.h"
 
 #include <gtest/gtest.h>

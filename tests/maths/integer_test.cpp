@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of TInteger.
+
 #include "maths/bigint/integer.h"
 
 #include <gtest/gtest.h>

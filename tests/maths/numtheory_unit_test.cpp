@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the number-theory unit and GlobalPrimes.
+
 #include "maths/numtheory/numtheory_unit.h"
 
 #include <gtest/gtest.h>

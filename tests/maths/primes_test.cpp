@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the primes table against trial division.
+
 #include "maths/numtheory/primes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks an installed tree, from an install with a prefix or from the unpacked package: exactly
 # the expected files, the program, every icon at the size its theme directory claims, the desktop
 # entry and the metainfo valid and pointing at each other, and a manual page that man reads

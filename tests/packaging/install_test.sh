@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a build into an empty prefix, as a user install does, and checks the tree.
 # Usage: install_test.sh CMAKE BUILD_DIR APP_ID VERSION FILE...   (FILEs relative to the prefix)
 set -euo pipefail

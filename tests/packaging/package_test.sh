@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb into an empty directory and checks it as Debian would: lintian without an error
 # or a warning, the control fields, the files (owned by root, the program a hardened game under
 # /usr/games), and the copyright file and changelog that Debian asks of every package, checked

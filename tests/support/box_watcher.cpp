@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Watches for message boxes in tests and answers them.
+
 #include "tests/support/box_watcher.h"
 
 #include "tests/support/clicks.h"

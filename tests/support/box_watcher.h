@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Watches for message boxes in tests and answers them.
+
 #pragma once
 
 #include <QMessageBox>

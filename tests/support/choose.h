@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// n choose k along Pascal's triangle, for the tests.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Clicks and keys handed to widgets through their windows, for the tests.
+
 #include "tests/support/clicks.h"
 
 #include <QAbstractSpinBox>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// An independent check of a search's report and the queue it leaves.
+
 #include "tests/support/report_check.h"
 
 #include "tests/support/choose.h"

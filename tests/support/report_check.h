@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// An independent check of a search's report and the queue it leaves.
+
 #pragma once
 
 // What a search's report and the queue it leaves must look like, checked independently of the

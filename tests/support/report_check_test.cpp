@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checker that the search's tests and its fuzzer rely on: a checker that let a broken report
 // through would leave them all passing, so each promise is shown to be caught.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Catches the addresses the program asks the desktop to open.
+
 #include "tests/support/url_catcher.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Catches the addresses the program asks the desktop to open.
+
 #pragma once
 
 #include <QList>

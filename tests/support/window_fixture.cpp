@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The base of the Qt Test objects that drive the window.
+
 #include "tests/support/window_fixture.h"
 
 #include <QTest>

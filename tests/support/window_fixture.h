@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The base of the Qt Test objects that drive the window.
+
 #pragma once
 
 #include "ui/U_Flipsy2.h"
