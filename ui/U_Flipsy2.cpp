@@ -4,6 +4,8 @@
 #include "ui/error_box.h"
 #include "ui/placement.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/coin_button.h"
+#include "ui/widgets/panel_frame.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
 #include "ui/window_texts.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -39,6 +42,16 @@ constexpr int kCoinGap = 10;
 constexpr QLatin1String kHeads("H");
 constexpr QLatin1String kTails("T");
 
+// The key into the coin row and back: the usual key for moving between the parts of a window. It
+// types nothing in the pane or the entries, and desktops leave it to the application.
+constexpr Qt::Key kCoinRowKey = Qt::Key_F6;
+
+const char* const kRowKeyHelp =
+    "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
+    "Tab or Escape leaves the coins.";
+const char* const kCoinKeysHelp =
+    "Left and Right choose a coin, Space or Return selects it, Tab or Escape leaves the coins.";
+
 double LayoutScale(const QWidget* widget)
 {
     // Qt scales by whole factors only (see FlipsyApplication::prepareScaling) and reports the
@@ -55,7 +68,7 @@ bool IsBlack(const ClickLabel* letter)
            letter->fontColor() == QColor(Qt::black);
 }
 
-bool IsRed(const ClickLabel* letter)
+bool IsRed(const CoinButton* letter)
 {
     return letter->fontColor() == QColor(Qt::red);
 }
@@ -63,7 +76,7 @@ bool IsRed(const ClickLabel* letter)
 // What a screen reader says for a coin letter, from the letter's own caption and colour, which are
 // the board: its name, and its checked state for the selection. Qt tells screen readers of every
 // new name, so an unchanged one is not set again.
-void NameCoin(ClickLabel* letter, int32_t coin)
+void NameCoin(CoinButton* letter, int32_t coin)
 {
     const QString name =
         QStringLiteral("Coin %1, %2, %3")
@@ -155,6 +168,7 @@ TForm1::TForm1(QWidget* parent)
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Flipsy V2.0"));
+    setAccessibleDescription(tr(kRowKeyHelp));
     setFont(ArialFont(10, false));
     setFixedSize(ScaledRect(scale, 0, 0, 888, 643).size());
 
@@ -173,8 +187,9 @@ TForm1::TForm1(QWidget* parent)
     StaticText1->setAccessibleDescription(QString::fromUtf8(kCreditText));
     place(StaticText1, 0, 620, 888, 23);
 
-    Panel1 = new QFrame(this);
+    Panel1 = new PanelFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleDescription(tr(kRowKeyHelp));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
     place(Panel1, 0, 0, 888, 620);
@@ -339,23 +354,28 @@ void TForm1::FormCreate()
     letterFont.setPointSize(Proto->font().pointSize());
     letterFont.setStretch(Proto->font().stretch());
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        auto* letter = new ClickLabel(Panel1);
+        auto* letter = new CoinButton(Proto->caption(), Panel1);
         letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
         letter->hide();
+        letter->setEnabled(false);
         letter->move(proto.left() + slot * step, proto.top());
         letter->resize(proto.size());
         // However the font sizes a letter, the first one covers the template from top to bottom.
         letter->setMinimumHeight(proto.height());
-        letter->setCheckable(true);
         letter->setFont(letterFont);
-        letter->setCaption(Proto->caption());
         letter->setFontColor(Qt::black);
+        letter->setAccessibleDescription(tr(kCoinKeysHelp));
         NameCoin(letter, slot + 1);
         // Painted opaque, so the first letter hides the template under it.
         letter->setAutoFillBackground(true);
-        connect(letter, &ClickLabel::clicked, this, &TForm1::ProtoClick);
+        connect(letter, &CoinButton::clicked, this, &TForm1::ProtoClick);
+        connect(letter, &CoinButton::rowLeft, this, &TForm1::LeaveCoinRow);
         CoinLabels[slot] = letter;
     }
+    // Into the coin row from anywhere in the window. The letters stay out of the Tab cycle, and a
+    // click on one leaves the focus where it is.
+    auto* rowKey = new QShortcut(QKeySequence(kCoinRowKey), this);
+    connect(rowKey, &QShortcut::activated, this, &TForm1::EnterCoinRow);
 }
 
 void TForm1::ResetBtnClick()
@@ -370,8 +390,10 @@ void TForm1::ResetBtnClick()
 void TForm1::ResetCoinLabels()
 {
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        ClickLabel* letter = CoinLabels[slot];
+        CoinButton* letter = CoinLabels[slot];
         letter->setVisible(slot < NbrCoins);
+        // Nor can the keyboard or a screen reader reach a hidden one.
+        letter->setEnabled(slot < NbrCoins);
         letter->setCaption(kHeads);
         letter->setFontColor(Qt::black);
         NameCoin(letter, slot + 1);
@@ -388,8 +410,9 @@ void TForm1::NbrCoinsEdtChange()
 
 void TForm1::ProtoClick()
 {
-    auto* clicked = qobject_cast<ClickLabel*>(sender());
-    if (clicked == nullptr)
+    auto* clicked = qobject_cast<QWidget*>(sender());
+    // A screen reader can press a coin that is hidden; a hidden coin takes no click.
+    if (clicked == nullptr || !clicked->isVisible())
         return;
     const auto coin = std::find(CoinLabels.cbegin(), CoinLabels.cend(), clicked);
     const int32_t slot = coin != CoinLabels.cend()
@@ -397,7 +420,7 @@ void TForm1::ProtoClick()
                              : engine::kNoSlot;
     // The template is no coin: its colour toggles, and the click plays on with the row as it is.
     if (slot == engine::kNoSlot)
-        clicked->setFontColor(IsBlack(clicked) ? Qt::red : Qt::black);
+        Proto->setFontColor(IsBlack(Proto) ? Qt::red : Qt::black);
 
     const engine::ClickResult click = engine::ClickCoin(ReadCoinRow(), slot, NbrCoins, NbrReverse);
     // The new selection is on the screen before any coin turns over.
@@ -421,7 +444,7 @@ engine::CoinRow TForm1::ReadCoinRow() const
 {
     engine::CoinRow row;
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        const ClickLabel* letter = CoinLabels[slot];
+        const CoinButton* letter = CoinLabels[slot];
         if (letter->caption() == kTails)
             row.tails |= 1u << slot;
         if (IsRed(letter))
@@ -433,7 +456,7 @@ engine::CoinRow TForm1::ReadCoinRow() const
 void TForm1::ShowCoinRow(const engine::CoinRow& row)
 {
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        ClickLabel* letter = CoinLabels[slot];
+        CoinButton* letter = CoinLabels[slot];
         const bool tails = (row.tails >> slot & 1u) != 0;
         const bool selected = (row.selected >> slot & 1u) != 0;
         if ((letter->caption() == kTails) != tails)
@@ -450,4 +473,40 @@ void TForm1::NbrReverseEdtChange()
     // The flip-rule line; its first wording, the layout's, differs from this one.
     Label4->setText(QStringLiteral("Coins will flip when %1 have been selected").arg(NbrReverse));
     Label4->adjustSize();
+}
+
+void TForm1::EnterCoinRow()
+{
+    QWidget* focus = focusWidget();
+    const auto inRow =
+        std::find(CoinLabels.cbegin(), CoinLabels.cend(), focus) != CoinLabels.cend();
+    // The key leaves the row as it came in, back to where the focus was.
+    if (inRow) {
+        LeaveCoinRow(CoinButton::Exit::Back);
+        return;
+    }
+    rowReturn_ = focus;
+    // Back on the coin it left, while that one is shown.
+    CoinButton* coin = rowCoin_;
+    if (coin == nullptr || coin->isHidden())
+        coin = CoinLabels[0];
+    if (coin->isHidden())
+        return;
+    coin->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::LeaveCoinRow(CoinButton::Exit how)
+{
+    rowCoin_ = qobject_cast<CoinButton*>(focusWidget());
+    // The row stands between the per-move entry and the reset button, and Tab goes on from there.
+    QWidget* to = Memo1;
+    switch (how) {
+    case CoinButton::Exit::Forward: to = ResetBtn; break;
+    case CoinButton::Exit::Backward: to = NbrReverseEdt; break;
+    case CoinButton::Exit::Back:
+        if (rowReturn_ != nullptr && rowReturn_->isVisible() && rowReturn_->isEnabled())
+            to = rowReturn_;
+        break;
+    }
+    to->setFocus(how == CoinButton::Exit::Backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/coin_row.h"
 #include "engine/node_queue.h"
+#include "ui/widgets/coin_button.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -51,7 +53,7 @@ public:
     engine::NodeQueue Queue;
     int32_t NbrCoins = 0;
     int32_t NbrReverse = 0;
-    std::array<ClickLabel*, kCoinSlots> CoinLabels{};
+    std::array<CoinButton*, kCoinSlots> CoinLabels{};
     int32_t MoveCount = 0;
 
 protected:
@@ -72,6 +74,12 @@ private:
     void RunSearch();
     engine::CoinRow ReadCoinRow() const;
     void ShowCoinRow(const engine::CoinRow& row);
+    void EnterCoinRow();
+    void LeaveCoinRow(CoinButton::Exit how);
+
+    // Where the focus was when the key took it into the coin row, and which coin it left there.
+    QPointer<QWidget> rowReturn_;
+    QPointer<CoinButton> rowCoin_;
 
     bool activatedOnce_ = false;
 };

@@ -77,10 +77,13 @@ QStringList ActionsOf(QObject* object)
     return InterfaceOf(object)->actionInterface()->actionNames();
 }
 
-// As a screen reader presses: the action returns at once, and what it does follows.
+// As a screen reader presses, through the object's first action (a button's press, a check box's
+// toggle): the action returns at once, and what it does follows. What offers no action takes none.
 void Press(QObject* object)
 {
-    InterfaceOf(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QStringList actions = ActionsOf(object);
+    if (!actions.isEmpty())
+        InterfaceOf(object)->actionInterface()->doAction(actions.first());
 }
 
 QString NameOf(QObject* object)
@@ -89,7 +92,7 @@ QString NameOf(QObject* object)
     return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-bool IsSelected(const ClickLabel* letter)
+bool IsSelected(const CoinButton* letter)
 {
     return letter->fontColor() == QColor(Qt::red);
 }
@@ -146,7 +149,7 @@ void AccessibilityTest::cleanup()
 // From the letter's caption and colour, which are what a sighted player reads.
 QString AccessibilityTest::expectedCoinName(int slot) const
 {
-    const ClickLabel* letter = window->CoinLabels[slot];
+    const CoinButton* letter = window->CoinLabels[slot];
     return QStringLiteral("Coin %1, %2, %3")
         .arg(slot + 1)
         .arg(letter->caption() == QLatin1String("T") ? "tails" : "heads")
@@ -291,17 +294,20 @@ void AccessibilityTest::coinNamesFollowPlay()
 void AccessibilityTest::rolesAndActions()
 {
     const QString press = QAccessibleActionInterface::pressAction();
+    // A check box, whose checked state screen readers speak as it changes, as they do not for a
+    // button.
+    const QString toggle = QAccessibleActionInterface::toggleAction();
     const struct {
         QObject* object;
         QAccessible::Role role;
         bool showing;
         QStringList actions;
     } cases[] = {
-        {window->CoinLabels[0], QAccessible::Button, true, {press}},
-        {window->CoinLabels[6], QAccessible::Button, true, {press}},
+        {window->CoinLabels[0], QAccessible::CheckBox, true, {toggle}},
+        {window->CoinLabels[6], QAccessible::CheckBox, true, {toggle}},
         // Beyond the seven coins in play.
-        {window->CoinLabels[7], QAccessible::Button, false, {}},
-        {window->CoinLabels[9], QAccessible::Button, false, {}},
+        {window->CoinLabels[7], QAccessible::CheckBox, false, {}},
+        {window->CoinLabels[9], QAccessible::CheckBox, false, {}},
         // On the screen, but under coin 1.
         {window->Proto, QAccessible::Button, false, {}},
         {window->StaticText1, QAccessible::Link, true, {press}},
@@ -322,7 +328,7 @@ void AccessibilityTest::rolesAndActions()
 
 void AccessibilityTest::pressActionsClick()
 {
-    ClickLabel* coin3 = window->CoinLabels[2];
+    CoinButton* coin3 = window->CoinLabels[2];
     Press(coin3);
     // Not inside the screen reader's call, which a modal box would otherwise hold up.
     QVERIFY(coin3->fontColor() != QColor(Qt::red));
