@@ -49,8 +49,6 @@ constexpr Qt::Key kCoinRowKey = Qt::Key_F6;
 const char* const kRowKeyHelp =
     "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
     "Tab or Escape leaves the coins.";
-const char* const kCoinKeysHelp =
-    "Left and Right choose a coin, Space or Return selects it, Tab or Escape leaves the coins.";
 
 double LayoutScale(const QWidget* widget)
 {
@@ -364,7 +362,6 @@ void TForm1::FormCreate()
         letter->setMinimumHeight(proto.height());
         letter->setFont(letterFont);
         letter->setFontColor(Qt::black);
-        letter->setAccessibleDescription(tr(kCoinKeysHelp));
         NameCoin(letter, slot + 1);
         // Painted opaque, so the first letter hides the template under it.
         letter->setAutoFillBackground(true);
@@ -372,6 +369,16 @@ void TForm1::FormCreate()
         connect(letter, &CoinButton::rowLeft, this, &TForm1::LeaveCoinRow);
         CoinLabels[slot] = letter;
     }
+    // Screen readers speak a notification as it shows; Qt's name-change events reach them without
+    // the new name, so a coin's new face would not be heard. One pixel, painted with nothing.
+    moveNote_ = new ClickLabel(Panel1);
+    moveNote_->setObjectName(QStringLiteral("MoveNote"));
+    moveNote_->setAutoSize(false);
+    moveNote_->setAccessibleRole(QAccessible::Notification);
+    moveNote_->setGeometry(0, 0, 1, 1);
+    moveNote_->setAccessibleName(tr("No move made yet."));
+    moveNote_->hide();
+
     // Into the coin row from anywhere in the window. The letters stay out of the Tab cycle, and a
     // click on one leaves the focus where it is.
     auto* rowKey = new QShortcut(QKeySequence(kCoinRowKey), this);
@@ -431,6 +438,7 @@ void TForm1::ProtoClick()
 
     ++MoveCount;
     ShowCoinRow(click.row);
+    AnnounceMove(click.selection, click.row);
     if (click.solved) {
         ScreenCentredBox box(
             QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
@@ -509,4 +517,23 @@ void TForm1::LeaveCoinRow(CoinButton::Exit how)
         break;
     }
     to->setFocus(how == CoinButton::Exit::Backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+void TForm1::AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& after)
+{
+    QStringList turned;
+    int32_t tails = 0;
+    for (int32_t slot = 0; slot < std::min(NbrCoins, kCoinSlots); ++slot) {
+        if (((before.tails ^ after.tails) >> slot & 1u) != 0)
+            turned << QString::number(slot + 1);
+        if ((after.tails >> slot & 1u) != 0)
+            ++tails;
+    }
+    moveNote_->hide();
+    moveNote_->setAccessibleName(tr("Move %1: coins %2 turned over, %3 of %4 show tails.")
+                                     .arg(MoveCount)
+                                     .arg(turned.join(QStringLiteral(", ")))
+                                     .arg(tails)
+                                     .arg(std::min(NbrCoins, kCoinSlots)));
+    moveNote_->show();
 }

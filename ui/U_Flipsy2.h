@@ -76,9 +76,12 @@ private:
     void ShowCoinRow(const engine::CoinRow& row);
     void EnterCoinRow();
     void LeaveCoinRow(CoinButton::Exit how);
+    void AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& after);
 
     // Where the focus was when the key took it into the coin row, and which coin it left there.
     QPointer<QWidget> rowReturn_;
+    // Tells screen readers what a move turned over: it shows, unseen, to be heard.
+    ClickLabel* moveNote_ = nullptr;
     QPointer<CoinButton> rowCoin_;
 
     bool activatedOnce_ = false;

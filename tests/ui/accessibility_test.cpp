@@ -221,8 +221,9 @@ void AccessibilityTest::noControlIsNameless()
         for (int i = 0; i < iface->childCount(); ++i)
             pending.push_back(iface->child(i));
     }
-    // The window, its frame, the 15 controls of the layout, the 3 radio items and the 10 letters.
-    QCOMPARE(walked, 30);
+    // The window, its frame, the 15 controls of the layout, the 3 radio items, the 10 letters and
+    // the note of the last move.
+    QCOMPARE(walked, 31);
 }
 
 void AccessibilityTest::coinNamesFollowPlay()

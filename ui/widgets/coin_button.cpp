@@ -75,8 +75,8 @@ QAccessibleInterface* AccessibleCoinButtonFor(const QString& className, QObject*
 }  // namespace
 
 CoinButton::CoinButton(const QString& text, QWidget* parent)
-    : QAbstractButton(parent)
-    , caption_(text)
+    : QAbstractButton(parent),
+      caption_(text)
 {
     // Before the first coin can be asked for its interface.
     static const bool factoryInstalled = [] {
@@ -160,12 +160,8 @@ void CoinButton::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Home:
-    case Qt::Key_End:
-        focusAlongRow(event->key());
-        return;
-    case Qt::Key_Escape:
-        emit rowLeft(Exit::Back);
-        return;
+    case Qt::Key_End: focusAlongRow(event->key()); return;
+    case Qt::Key_Escape: emit rowLeft(Exit::Back); return;
     default:
         // Space, as on any button.
         QAbstractButton::keyPressEvent(event);
