@@ -117,6 +117,7 @@ private slots:
     void coinNamesFollowPlay();
     void rolesAndActions();
     void pressActionsClick();
+    void movesAreNotified();
     void playByActionsToTheAlert();
 
 private:
@@ -351,6 +352,36 @@ void AccessibilityTest::pressActionsClick()
     QCOMPARE(window->CoinLabels[7]->palette(), hidden);
     QCOMPARE(window->Proto->palette(), proto);
     // The credit link's press is checked beside its click, in the window test.
+}
+
+// Each move shows a notification that says what turned over, since screen readers speak one as it
+// shows; nothing before the first move.
+void AccessibilityTest::movesAreNotified()
+{
+    const auto shownNotes = [this] {
+        QStringList notes;
+        QAccessibleInterface* panel = InterfaceOf(window->Panel1);
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface* child = panel->child(i);
+            if (child->role() == QAccessible::Notification && !child->state().invisible)
+                notes << child->text(QAccessible::Name);
+        }
+        return notes;
+    };
+    QCOMPARE(shownNotes(), QStringList());
+    window->NbrReverseEdt->setValue(3);
+    for (const int coin : {2, 5})
+        support::ClickAt(window->CoinLabels[coin - 1]);
+    QCOMPARE(shownNotes(), QStringList());
+    support::ClickAt(window->CoinLabels[6]);
+    QCOMPARE(
+        shownNotes(),
+        QStringList({QStringLiteral("Move 1: coins 2, 5, 7 turned over, 3 of 7 show tails.")}));
+    for (const int coin : {1, 2, 3})
+        support::ClickAt(window->CoinLabels[coin - 1]);
+    QCOMPARE(
+        shownNotes(),
+        QStringList({QStringLiteral("Move 2: coins 1, 2, 3 turned over, 4 of 7 show tails.")}));
 }
 
 // The three-move game through the coins' actions, and the box that ends it answered through its
