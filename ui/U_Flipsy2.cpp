@@ -10,6 +10,7 @@
 #include "ui/widgets/spin_entry.h"
 #include "ui/window_texts.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -144,11 +145,25 @@ QRect ScaledRect(double scale, int left, int top, int width, int height)
                  QPoint(edge(left + width) - 1, edge(top + height) - 1));
 }
 
+// A plain widget reaches screen readers as a filler even where it is the window; as a window (a
+// frame on the bus) its title is read as the window's and it is known to be the active one.
+QAccessibleInterface* AccessibleWindowFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AccessibleWindowFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     const double scale = LayoutScale(this);
     const auto place = [scale](QWidget* widget, int left, int top, int width, int height) {
         widget->setGeometry(ScaledRect(scale, left, top, width, height));

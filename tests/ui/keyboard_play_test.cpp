@@ -93,8 +93,9 @@ void KeyboardPlayTest::intoAlongAndOutOfTheRow()
     QCOMPARE(Focus(), window->Memo1);
     for (const auto& step : steps) {
         Key(*window, step.key, step.modifiers);
-        QVERIFY2(Focus() == step.to, qPrintable(QStringLiteral("%1: focus on %2, not %3")
-                                                    .arg(step.what, NameOf(Focus()), NameOf(step.to))));
+        QVERIFY2(Focus() == step.to,
+                 qPrintable(QStringLiteral("%1: focus on %2, not %3")
+                                .arg(step.what, NameOf(Focus()), NameOf(step.to))));
     }
     // F6 a second time leaves as it came in; the keys typed nothing anywhere.
     window->SearchBtn->setFocus(Qt::TabFocusReason);
@@ -125,11 +126,13 @@ void KeyboardPlayTest::threeMoveGameByKeys()
     support::BoxWatcher boxes(support::BoxAnswer::Return);
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return};
     int press = 0;
-    for (const auto& move : {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, std::initializer_list<int>{1, 2, 3, 4, 7}})
+    for (const auto& move :
+         {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, std::initializer_list<int>{1, 2, 3, 4, 7}})
         for (const int coin : move)
             select(coin, keys[press++ % 2]);
     QCOMPARE(boxes.seen().size(), std::size_t{1});
-    QCOMPARE(boxes.seen().front().text, QStringLiteral("Congratulations, you solved it in 3 moves!"));
+    QCOMPARE(boxes.seen().front().text,
+             QStringLiteral("Congratulations, you solved it in 3 moves!"));
     QCOMPARE(window->MoveCount, 3);
     for (const CoinButton* letter : window->CoinLabels)
         if (letter->isVisible())
