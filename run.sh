@@ -12,6 +12,12 @@ fi
 
 scripts/setup.sh
 
+# On a Wayland desktop Qt picks its Wayland plugin and aborts where that is missing; X11, through
+# XWayland, is the way out there. A choice of the user's own stands.
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  export QT_QPA_PLATFORM="wayland;xcb"
+fi
+
 # Only the program: neither the tests nor the benchmarks and what they need.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF >/dev/null
 cmake --build build -j "$(nproc)" --target flipsy2

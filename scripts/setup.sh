@@ -6,7 +6,7 @@ packages=(
   cmake g++ pkg-config clang libclang-rt-14-dev clang-format
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-private-dev libgl-dev
-  fonts-liberation
+  fonts-liberation qt6-wayland
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   openbox dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
