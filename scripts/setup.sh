@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-liberation qt6-wayland
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
-  openbox dbus-x11 at-spi2-core python3-pyatspi
+  openbox dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64
 )
