@@ -47,9 +47,9 @@ constexpr QLatin1String kTails("T");
 // types nothing in the pane or the entries, and desktops leave it to the application.
 constexpr Qt::Key kCoinRowKey = Qt::Key_F6;
 
-const char* const kRowKeyHelp =
+const char* const kRowKeyHelp = QT_TR_NOOP(
     "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
-    "Tab or Escape leaves the coins.";
+    "Tab or Escape leaves the coins.");
 
 double LayoutScale(const QWidget* widget)
 {
@@ -420,6 +420,8 @@ void TForm1::ResetCoinLabels()
         letter->setFontColor(Qt::black);
         NameCoin(letter, slot + 1);
     }
+    // What the last move turned over is no longer there to be found.
+    moveNote_->hide();
 }
 
 void TForm1::NbrCoinsEdtChange()
