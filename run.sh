@@ -12,6 +12,12 @@ fi
 
 scripts/setup.sh
 
+# On a Wayland desktop Qt picks its Wayland plugin and aborts where that is missing; X11, through
+# XWayland, is the way out there. A choice of the user's own stands.
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  export QT_QPA_PLATFORM="wayland;xcb"
+fi
+
 # Only the program, in a folder of its own, so that the test build (build/) keeps its options.
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF \
   >/dev/null

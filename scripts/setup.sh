@@ -10,14 +10,14 @@ set -euo pipefail
 run_packages=(
   cmake make g++
   qt6-base-dev libgl-dev
-  fonts-liberation
+  fonts-liberation qt6-wayland
 )
 # What the tests, the fuzzers, the Windows build and the benchmarks add; clang's runtime below.
 test_packages=(
   git pkg-config clang clang-format
   libgtest-dev libbenchmark-dev qt6-base-private-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
-  openbox dbus-x11 at-spi2-core python3-pyatspi
+  openbox dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64
 )

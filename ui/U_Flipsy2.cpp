@@ -3,10 +3,13 @@
 #include "engine/find_solutions.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/coin_button.h"
+#include "ui/widgets/panel_frame.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
 #include "ui/window_texts.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -22,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QUrl>
@@ -44,6 +48,14 @@ constexpr int kCoinGap = 10;
 constexpr QLatin1String kHeads("H");
 constexpr QLatin1String kTails("T");
 
+// The key into the coin row and back: the usual key for moving between the parts of a window. It
+// types nothing in the pane or the entries, and desktops leave it to the application.
+constexpr Qt::Key kCoinRowKey = Qt::Key_F6;
+
+const char* const kRowKeyHelp = QT_TR_NOOP(
+    "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
+    "Tab or Escape leaves the coins.");
+
 double LayoutScale(const QWidget* widget)
 {
     // Qt scales by whole factors only (see FlipsyApplication::prepare) and reports the
@@ -60,7 +72,7 @@ bool IsBlack(const ClickLabel* letter)
            letter->fontColor() == QColor(Qt::black);
 }
 
-bool IsRed(const ClickLabel* letter)
+bool IsRed(const CoinButton* letter)
 {
     return letter->fontColor() == QColor(Qt::red);
 }
@@ -68,7 +80,7 @@ bool IsRed(const ClickLabel* letter)
 // What a screen reader says for a coin letter, from the letter's own caption and colour, which are
 // the board: its name, and its checked state for the selection. Qt tells screen readers of every
 // new name, so an unchanged one is not set again.
-void NameCoin(ClickLabel* letter, int32_t coin)
+void NameCoin(CoinButton* letter, int32_t coin)
 {
     const QString name =
         QStringLiteral("Coin %1, %2, %3")
@@ -183,11 +195,25 @@ QRect ScaledRect(double scale, int left, int top, int width, int height)
                  QPoint(edge(left + width) - 1, edge(top + height) - 1));
 }
 
+// A plain widget reaches screen readers as a filler even where it is the window; as a window (a
+// frame on the bus) its title is read as the window's and it is known to be the active one.
+QAccessibleInterface* AccessibleWindowFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AccessibleWindowFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     const double scale = LayoutScale(this);
     const auto place = [scale](QWidget* widget, int left, int top, int width, int height) {
         widget->setGeometry(ScaledRect(scale, left, top, width, height));
@@ -208,6 +234,7 @@ TForm1::TForm1(QWidget* parent)
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Flipsy V2.0"));
+    setAccessibleDescription(tr(kRowKeyHelp));
     setFont(ArialFont(10, false));
     setFixedSize(ScaledRect(scale, 0, 0, 888, 643).size());
 
@@ -226,8 +253,9 @@ TForm1::TForm1(QWidget* parent)
     StaticText1->setAccessibleDescription(QString::fromUtf8(kCreditText));
     place(StaticText1, 0, 620, 888, 23);
 
-    Panel1 = new QFrame(this);
+    Panel1 = new PanelFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleDescription(tr(kRowKeyHelp));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
     place(Panel1, 0, 0, 888, 620);
@@ -391,23 +419,37 @@ void TForm1::FormCreate()
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        auto* letter = new ClickLabel(Panel1);
+        auto* letter = new CoinButton(Proto->caption(), Panel1);
         letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
         letter->hide();
+        letter->setEnabled(false);
         letter->move(proto.left() + slot * step, proto.top());
         letter->resize(proto.size());
         // However the font sizes a letter, the first one covers the template from top to bottom.
         letter->setMinimumHeight(proto.height());
-        letter->setCheckable(true);
         letter->setFont(letterFont);
-        letter->setCaption(Proto->caption());
         letter->setFontColor(Qt::black);
         NameCoin(letter, slot + 1);
         // Painted opaque, so the first letter hides the template under it.
         letter->setAutoFillBackground(true);
-        connect(letter, &ClickLabel::clicked, this, &TForm1::ProtoClick);
+        connect(letter, &CoinButton::clicked, this, &TForm1::ProtoClick);
+        connect(letter, &CoinButton::rowLeft, this, &TForm1::LeaveCoinRow);
         CoinLabels[slot] = letter;
     }
+    // Screen readers speak a notification as it shows; Qt's name-change events reach them without
+    // the new name, so a coin's new face would not be heard. One pixel, painted with nothing.
+    moveNote_ = new ClickLabel(Panel1);
+    moveNote_->setObjectName(QStringLiteral("MoveNote"));
+    moveNote_->setAutoSize(false);
+    moveNote_->setAccessibleRole(QAccessible::Notification);
+    moveNote_->setGeometry(0, 0, 1, 1);
+    moveNote_->setAccessibleName(tr("No move made yet."));
+    moveNote_->hide();
+
+    // Into the coin row from anywhere in the window. The letters stay out of the Tab cycle, and a
+    // click on one leaves the focus where it is.
+    auto* rowKey = new QShortcut(QKeySequence(kCoinRowKey), this);
+    connect(rowKey, &QShortcut::activated, this, &TForm1::EnterCoinRow);
 }
 
 void TForm1::ResetBtnClick()
@@ -422,12 +464,16 @@ void TForm1::ResetBtnClick()
 void TForm1::ResetCoinLabels()
 {
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        ClickLabel* letter = CoinLabels[slot];
+        CoinButton* letter = CoinLabels[slot];
         letter->setVisible(slot < NbrCoins);
+        // Nor can the keyboard or a screen reader reach a hidden one.
+        letter->setEnabled(slot < NbrCoins);
         letter->setCaption(kHeads);
         letter->setFontColor(Qt::black);
         NameCoin(letter, slot + 1);
     }
+    // What the last move turned over is no longer there to be found.
+    moveNote_->hide();
 }
 
 void TForm1::NbrCoinsEdtChange()
@@ -439,8 +485,9 @@ void TForm1::NbrCoinsEdtChange()
 
 void TForm1::ProtoClick()
 {
-    auto* clicked = qobject_cast<ClickLabel*>(sender());
-    if (clicked == nullptr)
+    auto* clicked = qobject_cast<QWidget*>(sender());
+    // A screen reader can press a coin that is hidden; a hidden coin takes no click.
+    if (clicked == nullptr || !clicked->isVisible())
         return;
     const auto coin = std::find(CoinLabels.cbegin(), CoinLabels.cend(), clicked);
     const int32_t slot = coin != CoinLabels.cend()
@@ -448,7 +495,7 @@ void TForm1::ProtoClick()
                              : engine::kNoSlot;
     // The template is no coin: its colour toggles, and the click plays on with the row as it is.
     if (slot == engine::kNoSlot)
-        clicked->setFontColor(IsBlack(clicked) ? Qt::red : Qt::black);
+        Proto->setFontColor(IsBlack(Proto) ? Qt::red : Qt::black);
 
     const engine::ClickResult click = engine::ClickCoin(ReadCoinRow(), slot, NbrCoins, NbrReverse);
     // The new selection is on the screen before any coin turns over.
@@ -459,6 +506,7 @@ void TForm1::ProtoClick()
 
     ++MoveCount;
     ShowCoinRow(click.row);
+    AnnounceMove(click.selection, click.row);
     if (click.solved) {
         ScreenCentredBox box(
             QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
@@ -472,7 +520,7 @@ engine::CoinRow TForm1::ReadCoinRow() const
 {
     engine::CoinRow row;
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        const ClickLabel* letter = CoinLabels[slot];
+        const CoinButton* letter = CoinLabels[slot];
         if (letter->caption() == kTails)
             row.tails |= 1u << slot;
         if (IsRed(letter))
@@ -484,7 +532,7 @@ engine::CoinRow TForm1::ReadCoinRow() const
 void TForm1::ShowCoinRow(const engine::CoinRow& row)
 {
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        ClickLabel* letter = CoinLabels[slot];
+        CoinButton* letter = CoinLabels[slot];
         const bool tails = (row.tails >> slot & 1u) != 0;
         const bool selected = (row.selected >> slot & 1u) != 0;
         if ((letter->caption() == kTails) != tails)
@@ -501,4 +549,59 @@ void TForm1::NbrReverseEdtChange()
     // The flip-rule line; its first wording, the layout's, differs from this one.
     Label4->setText(QStringLiteral("Coins will flip when %1 have been selected").arg(NbrReverse));
     FitToText(Label4);
+}
+
+void TForm1::EnterCoinRow()
+{
+    QWidget* focus = focusWidget();
+    const auto inRow =
+        std::find(CoinLabels.cbegin(), CoinLabels.cend(), focus) != CoinLabels.cend();
+    // The key leaves the row as it came in, back to where the focus was.
+    if (inRow) {
+        LeaveCoinRow(CoinButton::Exit::Back);
+        return;
+    }
+    rowReturn_ = focus;
+    // Back on the coin it left, while that one is shown.
+    CoinButton* coin = rowCoin_;
+    if (coin == nullptr || coin->isHidden())
+        coin = CoinLabels[0];
+    if (coin->isHidden())
+        return;
+    coin->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::LeaveCoinRow(CoinButton::Exit how)
+{
+    rowCoin_ = qobject_cast<CoinButton*>(focusWidget());
+    // The row stands between the per-move entry and the reset button, and Tab goes on from there.
+    QWidget* to = Memo1;
+    switch (how) {
+    case CoinButton::Exit::Forward: to = ResetBtn; break;
+    case CoinButton::Exit::Backward: to = NbrReverseEdt; break;
+    case CoinButton::Exit::Back:
+        if (rowReturn_ != nullptr && rowReturn_->isVisible() && rowReturn_->isEnabled())
+            to = rowReturn_;
+        break;
+    }
+    to->setFocus(how == CoinButton::Exit::Backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+void TForm1::AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& after)
+{
+    QStringList turned;
+    int32_t tails = 0;
+    for (int32_t slot = 0; slot < std::min(NbrCoins, kCoinSlots); ++slot) {
+        if (((before.tails ^ after.tails) >> slot & 1u) != 0)
+            turned << QString::number(slot + 1);
+        if ((after.tails >> slot & 1u) != 0)
+            ++tails;
+    }
+    moveNote_->hide();
+    moveNote_->setAccessibleName(tr("Move %1: coins %2 turned over, %3 of %4 show tails.")
+                                     .arg(MoveCount)
+                                     .arg(turned.join(QStringLiteral(", ")))
+                                     .arg(tails)
+                                     .arg(std::min(NbrCoins, kCoinSlots)));
+    moveNote_->show();
 }

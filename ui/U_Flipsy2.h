@@ -3,7 +3,9 @@
 #include "engine/coin_row.h"
 #include "engine/node_queue.h"
 #include "ui/placement.h"
+#include "ui/widgets/coin_button.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -52,7 +54,7 @@ public:
     engine::NodeQueue Queue;
     int32_t NbrCoins = 0;
     int32_t NbrReverse = 0;
-    std::array<ClickLabel*, kCoinSlots> CoinLabels{};
+    std::array<CoinButton*, kCoinSlots> CoinLabels{};
     int32_t MoveCount = 0;
 
 protected:
@@ -73,6 +75,15 @@ private:
     void RunSearch();
     engine::CoinRow ReadCoinRow() const;
     void ShowCoinRow(const engine::CoinRow& row);
+    void EnterCoinRow();
+    void LeaveCoinRow(CoinButton::Exit how);
+    void AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& after);
+
+    // Where the focus was when the key took it into the coin row, and which coin it left there.
+    QPointer<QWidget> rowReturn_;
+    // Tells screen readers what a move turned over: it shows, unseen, to be heard.
+    ClickLabel* moveNote_ = nullptr;
+    QPointer<CoinButton> rowCoin_;
 
     FrameCentring centring_{this};
     bool activatedOnce_ = false;

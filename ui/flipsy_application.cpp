@@ -4,6 +4,8 @@
 #include "ui/message_boxes.h"
 
 #include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <exception>
 
@@ -46,6 +48,19 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // Ties the window to the installed menu entry on desktops that match them by name.
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
+    useLightLook();
+}
+
+void FlipsyApplication::useLightLook()
+{
+    // The pane, the search frame and the letters have fixed light backgrounds or fixed dark
+    // text; a dark scheme's text colours, or a style that draws with its own dark ones, would
+    // leave them unreadable.
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (fusion == nullptr)
+        return;
+    QApplication::setStyle(fusion);
+    QApplication::setPalette(fusion->standardPalette());
 }
 
 void FlipsyApplication::prepare()

@@ -18,4 +18,10 @@ public:
     // first, and whatever runs the window under an application object of its own calls this
     // before creating that.
     static void prepare();
+
+    // The light look that the layout's colours are chosen for, whatever the desktop's colour
+    // scheme and style: Qt's Fusion style with its own palette, for every window of the program.
+    // The constructor applies it; whatever runs the window under an application object of its own
+    // calls it once that object exists.
+    static void useLightLook();
 };

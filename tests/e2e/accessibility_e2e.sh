@@ -40,4 +40,4 @@ window=$(wait_for_window '^Flipsy V2\.0$') || fail "no window titled \"Flipsy V2
 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 
 # Debian's python3, which has pyatspi, whatever python3 comes first on PATH.
-/usr/bin/python3 "$here/accessibility_e2e.py" "$e2e_work/opened" || fail "the screen reader's game failed"
+FLIPSY_WINDOW=$window /usr/bin/python3 "$here/accessibility_e2e.py" "$e2e_work/opened" || fail "the screen reader's game failed"

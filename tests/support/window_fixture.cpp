@@ -18,6 +18,8 @@ bool WindowFixture::open()
 {
     if (window_)
         throw std::logic_error("WindowFixture::open: a window is open already");
+    // As the program's application object has it.
+    FlipsyApplication::useLightLook();
     window_ = std::make_unique<TForm1>();
     Form1 = window_.get();
     window_->show();

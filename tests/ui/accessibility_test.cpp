@@ -77,10 +77,13 @@ QStringList ActionsOf(QObject* object)
     return InterfaceOf(object)->actionInterface()->actionNames();
 }
 
-// As a screen reader presses: the action returns at once, and what it does follows.
+// As a screen reader presses, through the object's first action (a button's press, a check box's
+// toggle): the action returns at once, and what it does follows. What offers no action takes none.
 void Press(QObject* object)
 {
-    InterfaceOf(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QStringList actions = ActionsOf(object);
+    if (!actions.isEmpty())
+        InterfaceOf(object)->actionInterface()->doAction(actions.first());
 }
 
 QString NameOf(QObject* object)
@@ -89,7 +92,7 @@ QString NameOf(QObject* object)
     return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-bool IsSelected(const ClickLabel* letter)
+bool IsSelected(const CoinButton* letter)
 {
     return letter->fontColor() == QColor(Qt::red);
 }
@@ -114,6 +117,7 @@ private slots:
     void coinNamesFollowPlay();
     void rolesAndActions();
     void pressActionsClick();
+    void movesAreNotified();
     void playByActionsToTheAlert();
 
 private:
@@ -146,7 +150,7 @@ void AccessibilityTest::cleanup()
 // From the letter's caption and colour, which are what a sighted player reads.
 QString AccessibilityTest::expectedCoinName(int slot) const
 {
-    const ClickLabel* letter = window->CoinLabels[slot];
+    const CoinButton* letter = window->CoinLabels[slot];
     return QStringLiteral("Coin %1, %2, %3")
         .arg(slot + 1)
         .arg(letter->caption() == QLatin1String("T") ? "tails" : "heads")
@@ -218,8 +222,9 @@ void AccessibilityTest::noControlIsNameless()
         for (int i = 0; i < iface->childCount(); ++i)
             pending.push_back(iface->child(i));
     }
-    // The window, its frame, the 15 controls of the layout, the 3 radio items and the 10 letters.
-    QCOMPARE(walked, 30);
+    // The window, its frame, the 15 controls of the layout, the 3 radio items, the 10 letters and
+    // the note of the last move.
+    QCOMPARE(walked, 31);
 }
 
 void AccessibilityTest::coinNamesFollowPlay()
@@ -291,17 +296,20 @@ void AccessibilityTest::coinNamesFollowPlay()
 void AccessibilityTest::rolesAndActions()
 {
     const QString press = QAccessibleActionInterface::pressAction();
+    // A check box, whose checked state screen readers speak as it changes, as they do not for a
+    // button.
+    const QString toggle = QAccessibleActionInterface::toggleAction();
     const struct {
         QObject* object;
         QAccessible::Role role;
         bool showing;
         QStringList actions;
     } cases[] = {
-        {window->CoinLabels[0], QAccessible::Button, true, {press}},
-        {window->CoinLabels[6], QAccessible::Button, true, {press}},
+        {window->CoinLabels[0], QAccessible::CheckBox, true, {toggle}},
+        {window->CoinLabels[6], QAccessible::CheckBox, true, {toggle}},
         // Beyond the seven coins in play.
-        {window->CoinLabels[7], QAccessible::Button, false, {}},
-        {window->CoinLabels[9], QAccessible::Button, false, {}},
+        {window->CoinLabels[7], QAccessible::CheckBox, false, {}},
+        {window->CoinLabels[9], QAccessible::CheckBox, false, {}},
         // On the screen, but under coin 1.
         {window->Proto, QAccessible::Button, false, {}},
         {window->StaticText1, QAccessible::Link, true, {press}},
@@ -322,7 +330,7 @@ void AccessibilityTest::rolesAndActions()
 
 void AccessibilityTest::pressActionsClick()
 {
-    ClickLabel* coin3 = window->CoinLabels[2];
+    CoinButton* coin3 = window->CoinLabels[2];
     Press(coin3);
     // Not inside the screen reader's call, which a modal box would otherwise hold up.
     QVERIFY(coin3->fontColor() != QColor(Qt::red));
@@ -344,6 +352,36 @@ void AccessibilityTest::pressActionsClick()
     QCOMPARE(window->CoinLabels[7]->palette(), hidden);
     QCOMPARE(window->Proto->palette(), proto);
     // The credit link's press is checked beside its click, in the window test.
+}
+
+// Each move shows a notification that says what turned over, since screen readers speak one as it
+// shows; nothing before the first move.
+void AccessibilityTest::movesAreNotified()
+{
+    const auto shownNotes = [this] {
+        QStringList notes;
+        QAccessibleInterface* panel = InterfaceOf(window->Panel1);
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface* child = panel->child(i);
+            if (child->role() == QAccessible::Notification && !child->state().invisible)
+                notes << child->text(QAccessible::Name);
+        }
+        return notes;
+    };
+    QCOMPARE(shownNotes(), QStringList());
+    window->NbrReverseEdt->setValue(3);
+    for (const int coin : {2, 5})
+        support::ClickAt(window->CoinLabels[coin - 1]);
+    QCOMPARE(shownNotes(), QStringList());
+    support::ClickAt(window->CoinLabels[6]);
+    QCOMPARE(
+        shownNotes(),
+        QStringList({QStringLiteral("Move 1: coins 2, 5, 7 turned over, 3 of 7 show tails.")}));
+    for (const int coin : {1, 2, 3})
+        support::ClickAt(window->CoinLabels[coin - 1]);
+    QCOMPARE(
+        shownNotes(),
+        QStringList({QStringLiteral("Move 2: coins 1, 2, 3 turned over, 4 of 7 show tails.")}));
 }
 
 // The three-move game through the coins' actions, and the box that ends it answered through its

@@ -70,7 +70,7 @@ void PlayTest::cleanup()
 QString PlayTest::faces() const
 {
     QString text;
-    for (const ClickLabel* letter : window->CoinLabels)
+    for (const CoinButton* letter : window->CoinLabels)
         if (letter->isVisible())
             text += letter->caption();
     return text;
@@ -79,7 +79,7 @@ QString PlayTest::faces() const
 QString PlayTest::selection() const
 {
     QString text;
-    for (const ClickLabel* letter : window->CoinLabels) {
+    for (const CoinButton* letter : window->CoinLabels) {
         if (!letter->isVisible())
             continue;
         const QColor color = letter->fontColor();
@@ -319,7 +319,7 @@ void PlayTest::doubleClickTogglesOnce()
 
 void PlayTest::theFirstLetterCoversTheTemplate()
 {
-    ClickLabel* first = window->CoinLabels[0];
+    CoinButton* first = window->CoinLabels[0];
     QCOMPARE(first->geometry().topLeft(), window->Proto->geometry().topLeft());
     QVERIFY(first->autoFillBackground());
     const QPalette before = window->Proto->palette();

@@ -121,7 +121,7 @@ void RandomPlayTest::init()
     QVERIFY(window.open());
     const auto note = [this](int slot) { return [this, slot] { clickedLetters.push_back(slot); }; };
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
-        connect(window->CoinLabels[slot], &ClickLabel::clicked, this, note(slot));
+        connect(window->CoinLabels[slot], &CoinButton::clicked, this, note(slot));
     connect(window->Proto, &ClickLabel::clicked, this, note(-1));
     connect(window->NbrCoinsEdt, &SpinEntry::textChanged, this, [this] { ++coinCountChanges; });
     connect(window->NbrReverseEdt, &SpinEntry::textChanged, this, [this] { ++flipRuleChanges; });
@@ -144,7 +144,7 @@ QPoint RandomPlayTest::randomPointIn(const QRect& rect)
 QString RandomPlayTest::clickLetter(bool twice)
 {
     const int slot = below(TForm1::kCoinSlots);
-    const ClickLabel* letter = window->CoinLabels[slot];
+    const CoinButton* letter = window->CoinLabels[slot];
     const QPoint at = randomPointIn(letter->geometry());
     if (twice)
         support::DoubleClickAt(letter->parentWidget(), at);
@@ -368,7 +368,7 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
 
     const int shown = std::clamp(n, 0, static_cast<int>(TForm1::kCoinSlots));
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
-        const ClickLabel* letter = w.CoinLabels[slot];
+        const CoinButton* letter = w.CoinLabels[slot];
         const QString caption = letter->caption();
         const QColor colour = letter->fontColor();
         const QString coin =
@@ -388,7 +388,7 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
                                  .arg(caption == QLatin1String("T") ? "tails" : "heads")
                                  .arg(colour == QColor(Qt::red) ? "selected" : "not selected");
         const QString spoken =
-            QAccessible::queryAccessibleInterface(const_cast<ClickLabel*>(letter))
+            QAccessible::queryAccessibleInterface(const_cast<CoinButton*>(letter))
                 ->text(QAccessible::Name);
         if (spoken != name)
             return QStringLiteral("%1 is read out as \"%2\"").arg(coin, spoken);

@@ -109,7 +109,7 @@ void ScalingTest::coinRow()
     QVERIFY2(std::abs(gap - 10 * window->logicalDpiY() / 120.0) <= 0.5,
              qPrintable(QString::number(gap)));
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
-        const ClickLabel* letter = window->CoinLabels[slot];
+        const CoinButton* letter = window->CoinLabels[slot];
         QCOMPARE(letter->pos(), QPoint(proto.left() + slot * (proto.width() + gap), proto.top()));
         QVERIFY(letter->height() >= proto.height());
     }

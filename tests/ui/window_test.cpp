@@ -228,7 +228,7 @@ void WindowTest::nestingAndStacking()
         QStringList({"Label1", "Label2", "Proto",       "Label3",        "Label4",   "Label5",
                      "Label6", "Memo1",  "NbrCoinsEdt", "NbrReverseEdt", "ResetBtn", "GroupBox1",
                      "Coin1",  "Coin2",  "Coin3",       "Coin4",         "Coin5",    "Coin6",
-                     "Coin7",  "Coin8",  "Coin9",       "Coin10"}));
+                     "Coin7",  "Coin8",  "Coin9",       "Coin10",        "MoveNote"}));
     QCOMPARE(namedChildren(window->GroupBox1), QStringList({"NbrSolutionsGrp", "SearchBtn"}));
 
     const QList<QWidget*> parents = {window.get(), window->Panel1, window->GroupBox1};

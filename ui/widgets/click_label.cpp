@@ -32,8 +32,6 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (label()->isAccessibleHidden())
             state.invisible = true;
-        state.checkable = label()->isCheckable();
-        state.checked = label()->isCheckable() && label()->isChecked();
         return state;
     }
 
@@ -147,34 +145,6 @@ void ClickLabel::setAccessibleRole(QAccessible::Role role)
 QAccessible::Role ClickLabel::accessibleRole() const
 {
     return accessibleRole_;
-}
-
-void ClickLabel::setCheckable(bool on)
-{
-    checkable_ = on;
-}
-
-bool ClickLabel::isCheckable() const
-{
-    return checkable_;
-}
-
-void ClickLabel::setChecked(bool on)
-{
-    if (on == checked_)
-        return;
-    checked_ = on;
-    if (checkable_) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-bool ClickLabel::isChecked() const
-{
-    return checked_;
 }
 
 void ClickLabel::setAccessibleHidden(bool on)

@@ -35,13 +35,6 @@ public:
     void setAccessibleRole(QAccessible::Role role);
     QAccessible::Role accessibleRole() const;
 
-    // A checkable label tells screen readers whether it is checked, and
-    // announces every change of it.
-    void setCheckable(bool on);
-    bool isCheckable() const;
-    void setChecked(bool on);
-    bool isChecked() const;
-
     void setAccessibleHidden(bool on);
     bool isAccessibleHidden() const;
 
@@ -61,7 +54,5 @@ private:
     bool autoSize_ = true;
     bool pressed_ = false;
     QAccessible::Role accessibleRole_ = QAccessible::Button;
-    bool checkable_ = false;
-    bool checked_ = false;
     bool accessibleHidden_ = false;
 };

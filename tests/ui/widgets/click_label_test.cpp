@@ -1,5 +1,6 @@
 #include "tests/support/clicks.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/coin_button.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -114,33 +115,47 @@ void ClickLabelTest::mouseSequences()
     QFETCH(MouseSteps, steps);
     QFETCH(int, clicks);
 
+    // The coin letters count clicks as the label does.
     ClickLabel label(QStringLiteral("H"));
-    QSignalSpy clicked(&label, &ClickLabel::clicked);
-    const QPoint inside = label.rect().center();
-    const QPoint outside(label.width() + 10, label.height() + 10);
-
-    for (const MouseStep& step : steps) {
-        const QPoint pos = step.inside ? inside : outside;
-        if (step.action == QTest::MouseMove)
-            QTest::mouseMove(&label, pos);
-        else
-            QTest::mouseEvent(step.action, &label, step.button, Qt::NoModifier, pos);
+    CoinButton coin(QStringLiteral("H"));
+    QSignalSpy labelClicked(&label, &ClickLabel::clicked);
+    QSignalSpy coinClicked(&coin, &CoinButton::clicked);
+    for (QWidget* widget : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&coin)}) {
+        const QPoint inside = widget->rect().center();
+        const QPoint outside(widget->width() + 10, widget->height() + 10);
+        for (const MouseStep& step : steps) {
+            const QPoint pos = step.inside ? inside : outside;
+            if (step.action == QTest::MouseMove)
+                QTest::mouseMove(widget, pos);
+            else
+                QTest::mouseEvent(step.action, widget, step.button, Qt::NoModifier, pos);
+        }
     }
 
-    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(labelClicked.count(), clicks);
+    QCOMPARE(coinClicked.count(), clicks);
+    // A click selects nothing by itself: the owner sets the checked state.
+    QVERIFY(!coin.isChecked());
 }
 
 void ClickLabelTest::doubleClickThroughTheWindowSystem()
 {
     LabelWindow fixture;
+    auto* coin = new CoinButton(QStringLiteral("H"), &fixture.window);
+    coin->move(100, 20);
     QVERIFY(fixture.show());
     QSignalSpy clicked(fixture.label, &ClickLabel::clicked);
+    QSignalSpy coinClicked(coin, &CoinButton::clicked);
 
     support::ClickAt(fixture.label);
+    support::ClickAt(coin);
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(coinClicked.count(), 1);
 
     support::DoubleClickAt(fixture.label);
+    support::DoubleClickAt(coin);
     QCOMPARE(clicked.count(), 2);
+    QCOMPARE(coinClicked.count(), 2);
 }
 
 void ClickLabelTest::releaseOutsideThroughTheWindowSystem()

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// CoinButton: painting, keys and mouse counting of a coin letter.
+#include "ui/widgets/coin_button.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The letter's alignment as a label draws it, so that both look alike to the pixel.
+constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+// The focus mark: a bar this many pixels high along the bottom edge, below the letter's baseline,
+// so that it covers neither the letter nor its colour.
+constexpr int kFocusBar = 2;
+
+// What screen readers are told of a coin: a check box, whose checked state they speak as it
+// changes. Qt's own interface of a checkable button toggles it on the reader's action, without a
+// click; here the action is a click, whose owner decides what it selects.
+class AccessibleCoinButton : public QAccessibleWidget {
+public:
+    explicit AccessibleCoinButton(CoinButton* button)
+        : QAccessibleWidget(button, QAccessible::CheckBox)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isVisible() && button()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != toggleAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // A click may open a modal box. Run inside the reader's call, it would hold that call
+        // until the box is closed, so it runs once the call is answered.
+        if (button()->isVisible() && button()->isEnabled())
+            QMetaObject::invokeMethod(button(), &CoinButton::click, Qt::QueuedConnection);
+    }
+
+private:
+    CoinButton* button() const { return static_cast<CoinButton*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleCoinButtonFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CoinButton") && object->isWidgetType())
+        return new AccessibleCoinButton(static_cast<CoinButton*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+CoinButton::CoinButton(const QString& text, QWidget* parent)
+    : QAbstractButton(parent),
+      caption_(text)
+{
+    // Before the first coin can be asked for its interface.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AccessibleCoinButtonFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    // The letter needs no background role of its own: it paints as a label does.
+    setForegroundRole(QPalette::WindowText);
+    fitToText();
+}
+
+void CoinButton::setCaption(const QString& text)
+{
+    caption_ = text;
+    update();
+    fitToText();
+}
+
+QString CoinButton::caption() const
+{
+    return caption_;
+}
+
+QColor CoinButton::fontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void CoinButton::setFontColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+QSize CoinButton::sizeHint() const
+{
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
+                                                  int(Qt::AlignLeft | Qt::AlignTop), caption_);
+    return (text.size() + QSize(contentsMargins().left() + contentsMargins().right(),
+                                contentsMargins().top() + contentsMargins().bottom()))
+        .expandedTo(minimumSize());
+}
+
+QSize CoinButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CoinButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), kAlignment)) |
+                              Qt::TextForceLeftToRight,
+                          palette(), isEnabled(), caption_, QPalette::WindowText);
+    if (hasFocus())
+        painter.fillRect(QRect(0, height() - kFocusBar, width(), kFocusBar),
+                         palette().color(QPalette::Highlight));
+}
+
+void CoinButton::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    // A new font changes the letter's extent as much as a new caption does.
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void CoinButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: focusAlongRow(event->key()); return;
+    case Qt::Key_Escape: emit rowLeft(Exit::Back); return;
+    default:
+        // Space, as on any button.
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+bool CoinButton::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab come here rather than to the key handler.
+    emit rowLeft(next ? Exit::Forward : Exit::Backward);
+    return true;
+}
+
+void CoinButton::focusAlongRow(int key)
+{
+    std::vector<CoinButton*> row;
+    if (parentWidget() != nullptr) {
+        for (auto* coin : parentWidget()->findChildren<CoinButton*>(Qt::FindDirectChildrenOnly)) {
+            if (coin->isVisibleTo(parentWidget()) && coin->isEnabled())
+                row.push_back(coin);
+        }
+    }
+    std::sort(row.begin(), row.end(),
+              [](const CoinButton* a, const CoinButton* b) { return a->x() < b->x(); });
+    const auto here = std::find(row.begin(), row.end(), this);
+    if (here == row.end())
+        return;
+    CoinButton* to = this;
+    if (key == Qt::Key_Home)
+        to = row.front();
+    else if (key == Qt::Key_End)
+        to = row.back();
+    else if (key == Qt::Key_Left && here != row.begin())
+        to = *(here - 1);
+    else if (key == Qt::Key_Right && here + 1 != row.end())
+        to = *(here + 1);
+    to->setFocus(Qt::OtherFocusReason);
+}
+
+void CoinButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    event->accept();
+}
+
+void CoinButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // The release reaches us wherever the pointer is, since the press grabbed the mouse.
+    const bool isClick = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (isClick)
+        click();
+}
+
+void CoinButton::mouseMoveEvent(QMouseEvent* event)
+{
+    // A button would show itself pressed and released as the pointer moves; a letter does not.
+    event->accept();
+}
+
+void CoinButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // QWidget would treat this as another press, and its release as another click.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = false;
+    event->accept();
+}
+
+void CoinButton::nextCheckState()
+{
+    // The owner decides what a click selects.
+}
+
+void CoinButton::fitToText()
+{
+    resize(sizeHint());
+}

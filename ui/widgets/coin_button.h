@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// CoinButton: one letter of the coin row, a checkable button that paints only its letter.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QString>
+
+// A letter that is a button to the keyboard and to screen readers and a plain letter to the eye.
+// The mouse counts as on a label: the second press of a double click is a double click only, so a
+// double click yields one click, not two. It fits itself to its letter and font, keeping its
+// top-left corner.
+//
+// It takes the focus only when given it, never from the mouse or the Tab key. With the focus,
+// Space and Return click it; Left, Right, Home and End move the focus along the shown coin buttons
+// of the same parent; Tab, Shift+Tab and Escape ask to leave the row (rowLeft).
+//
+// Checkable for screen readers, which speak its checked state; a click does not toggle it, the
+// owner sets it.
+class CoinButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    enum class Exit { Forward, Backward, Back };
+    Q_ENUM(Exit)
+
+    explicit CoinButton(const QString& text, QWidget* parent = nullptr);
+
+    void setCaption(const QString& text);
+    QString caption() const;
+
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void rowLeft(CoinButton::Exit how);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void nextCheckState() override;
+
+private:
+    void fitToText();
+    void focusAlongRow(int key);
+
+    // Not the button's text, which Qt would announce to screen readers on every change as a new
+    // name; the owner names the coin.
+    QString caption_;
+    bool pressed_ = false;
+};
