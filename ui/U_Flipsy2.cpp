@@ -7,6 +7,7 @@
 #include "ui/widgets/panel_frame.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/widgets/text_color.h"
 #include "ui/window_texts.h"
 
 #include <QAccessibleWidget>
@@ -69,12 +70,12 @@ double LayoutScale(const QWidget* widget)
 bool IsBlack(const ClickLabel* letter)
 {
     return letter->palette().isBrushSet(QPalette::Active, QPalette::WindowText) &&
-           letter->fontColor() == QColor(Qt::black);
+           TextColor(letter) == QColor(Qt::black);
 }
 
 bool IsRed(const CoinButton* letter)
 {
-    return letter->fontColor() == QColor(Qt::red);
+    return TextColor(letter) == QColor(Qt::red);
 }
 
 // What a screen reader says for a coin letter, from the letter's own caption and colour, which are
@@ -85,7 +86,7 @@ void NameCoin(CoinButton* letter, int32_t coin)
     const QString name =
         QStringLiteral("Coin %1, %2, %3")
             .arg(coin)
-            .arg(letter->caption() == kTails ? QStringLiteral("tails") : QStringLiteral("heads"))
+            .arg(letter->face() == kTails ? QStringLiteral("tails") : QStringLiteral("heads"))
             .arg(IsRed(letter) ? QStringLiteral("selected") : QStringLiteral("not selected"));
     if (name != letter->accessibleName())
         letter->setAccessibleName(name);
@@ -240,12 +241,11 @@ TForm1::TForm1(QWidget* parent)
 
     StaticText1 = new ClickLabel(this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setAutoSize(false);
     StaticText1->setFont(ArialFont(10, true, false, true));
-    StaticText1->setFontColor(Qt::blue);
+    SetTextColor(StaticText1, Qt::blue);
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::PointingHandCursor);
-    StaticText1->setCaption(QString::fromUtf8(kCreditText));
+    StaticText1->setText(QString::fromUtf8(kCreditText));
     StaticText1->setAccessibleRole(QAccessible::Link);
     // The name says what following the link does; the description is the line itself.
     StaticText1->setAccessibleName(QStringLiteral("Open the Flipsy web page, %1, in the browser")
@@ -269,9 +269,8 @@ TForm1::TForm1(QWidget* parent)
     Proto->setObjectName(QStringLiteral("Proto"));
     // The coin row is spaced by the template's width, so it keeps the layout's size rather than
     // the one that this font gives its letter.
-    Proto->setAutoSize(false);
     Proto->setFont(ArialFont(14, true));
-    Proto->setCaption(QStringLiteral("H"));
+    Proto->setText(QStringLiteral("H"));
     place(Proto, 504, 328, 17, 27);
     // It lies under coin 1; screen readers would otherwise find one more "H" there.
     Proto->setAccessibleName(QStringLiteral("Template letter, not a coin"));
@@ -419,7 +418,7 @@ void TForm1::FormCreate()
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
-        auto* letter = new CoinButton(Proto->caption(), Panel1);
+        auto* letter = new CoinButton(Proto->text(), Panel1);
         letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
         letter->hide();
         letter->setEnabled(false);
@@ -428,7 +427,7 @@ void TForm1::FormCreate()
         // However the font sizes a letter, the first one covers the template from top to bottom.
         letter->setMinimumHeight(proto.height());
         letter->setFont(letterFont);
-        letter->setFontColor(Qt::black);
+        SetTextColor(letter, Qt::black);
         NameCoin(letter, slot + 1);
         // Painted opaque, so the first letter hides the template under it.
         letter->setAutoFillBackground(true);
@@ -440,7 +439,6 @@ void TForm1::FormCreate()
     // the new name, so a coin's new face would not be heard. One pixel, painted with nothing.
     moveNote_ = new ClickLabel(Panel1);
     moveNote_->setObjectName(QStringLiteral("MoveNote"));
-    moveNote_->setAutoSize(false);
     moveNote_->setAccessibleRole(QAccessible::Notification);
     moveNote_->setGeometry(0, 0, 1, 1);
     moveNote_->setAccessibleName(tr("No move made yet."));
@@ -468,8 +466,8 @@ void TForm1::ResetCoinLabels()
         letter->setVisible(slot < NbrCoins);
         // Nor can the keyboard or a screen reader reach a hidden one.
         letter->setEnabled(slot < NbrCoins);
-        letter->setCaption(kHeads);
-        letter->setFontColor(Qt::black);
+        letter->setFace(kHeads);
+        SetTextColor(letter, Qt::black);
         NameCoin(letter, slot + 1);
     }
     // What the last move turned over is no longer there to be found.
@@ -495,7 +493,7 @@ void TForm1::ProtoClick()
                              : engine::kNoSlot;
     // The template is no coin: its colour toggles, and the click plays on with the row as it is.
     if (slot == engine::kNoSlot)
-        Proto->setFontColor(IsBlack(Proto) ? Qt::red : Qt::black);
+        SetTextColor(Proto, IsBlack(Proto) ? Qt::red : Qt::black);
 
     const engine::ClickResult click = engine::ClickCoin(ReadCoinRow(), slot, NbrCoins, NbrReverse);
     // The new selection is on the screen before any coin turns over.
@@ -521,7 +519,7 @@ engine::CoinRow TForm1::ReadCoinRow() const
     engine::CoinRow row;
     for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
         const CoinButton* letter = CoinLabels[slot];
-        if (letter->caption() == kTails)
+        if (letter->face() == kTails)
             row.tails |= 1u << slot;
         if (IsRed(letter))
             row.selected |= 1u << slot;
@@ -535,10 +533,10 @@ void TForm1::ShowCoinRow(const engine::CoinRow& row)
         CoinButton* letter = CoinLabels[slot];
         const bool tails = (row.tails >> slot & 1u) != 0;
         const bool selected = (row.selected >> slot & 1u) != 0;
-        if ((letter->caption() == kTails) != tails)
-            letter->setCaption(tails ? kTails : kHeads);
+        if ((letter->face() == kTails) != tails)
+            letter->setFace(tails ? kTails : kHeads);
         if (IsRed(letter) != selected)
-            letter->setFontColor(selected ? Qt::red : Qt::black);
+            SetTextColor(letter, selected ? Qt::red : Qt::black);
         NameCoin(letter, slot + 1);
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/widgets/text_color.h"
 #include "ui/window_texts.h"
 
 #include <QAccessible>
@@ -94,7 +95,7 @@ QString NameOf(QObject* object)
 
 bool IsSelected(const CoinButton* letter)
 {
-    return letter->fontColor() == QColor(Qt::red);
+    return TextColor(letter) == QColor(Qt::red);
 }
 
 QString ValueOf(QObject* object)
@@ -153,8 +154,8 @@ QString AccessibilityTest::expectedCoinName(int slot) const
     const CoinButton* letter = window->CoinLabels[slot];
     return QStringLiteral("Coin %1, %2, %3")
         .arg(slot + 1)
-        .arg(letter->caption() == QLatin1String("T") ? "tails" : "heads")
-        .arg(letter->fontColor() == QColor(Qt::red) ? "selected" : "not selected");
+        .arg(letter->face() == QLatin1String("T") ? "tails" : "heads")
+        .arg(TextColor(letter) == QColor(Qt::red) ? "selected" : "not selected");
 }
 
 void AccessibilityTest::controlNames()
@@ -333,11 +334,11 @@ void AccessibilityTest::pressActionsClick()
     CoinButton* coin3 = window->CoinLabels[2];
     Press(coin3);
     // Not inside the screen reader's call, which a modal box would otherwise hold up.
-    QVERIFY(coin3->fontColor() != QColor(Qt::red));
-    QTRY_COMPARE(coin3->fontColor(), QColor(Qt::red));
+    QVERIFY(TextColor(coin3) != QColor(Qt::red));
+    QTRY_COMPARE(TextColor(coin3), QColor(Qt::red));
     QVERIFY(InterfaceOf(coin3)->state().checked);
     Press(coin3);
-    QTRY_COMPARE(coin3->fontColor(), QColor(Qt::black));
+    QTRY_COMPARE(TextColor(coin3), QColor(Qt::black));
     QVERIFY(!InterfaceOf(coin3)->state().checked);
     QCOMPARE(CheckedEvents().size(), std::size_t{2});
     QVERIFY(CheckedEvents()[0].object == coin3 && CheckedEvents()[0].checked);

@@ -7,6 +7,7 @@
 #include "ui/U_Flipsy2.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/widgets/text_color.h"
 
 #include <QApplication>
 #include <QImage>
@@ -121,7 +122,7 @@ void KeyboardPlayTest::threeMoveGameByKeys()
     QVERIFY(window->CoinLabels[2]->isChecked());
     select(3, Qt::Key_Return);
     QVERIFY(!window->CoinLabels[2]->isChecked());
-    QCOMPARE(window->CoinLabels[2]->fontColor(), QColor(Qt::black));
+    QCOMPARE(TextColor(window->CoinLabels[2]), QColor(Qt::black));
 
     support::BoxWatcher boxes(support::BoxAnswer::Return);
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return};
@@ -136,7 +137,7 @@ void KeyboardPlayTest::threeMoveGameByKeys()
     QCOMPARE(window->MoveCount, 3);
     for (const CoinButton* letter : window->CoinLabels)
         if (letter->isVisible())
-            QVERIFY(letter->caption() == QLatin1String("T") && !letter->isChecked());
+            QVERIFY(letter->face() == QLatin1String("T") && !letter->isChecked());
     // The window gives the focus back to the coin that won when it is active again.
     QCOMPARE(window->focusWidget(), window->CoinLabels[6]);
 }
@@ -148,12 +149,12 @@ void KeyboardPlayTest::focusSurvivesFlipAndResetButNotHiding()
     Key(*window, Qt::Key_Space);
     Key(*window, Qt::Key_Right);
     Key(*window, Qt::Key_Space);
-    QCOMPARE(window->CoinLabels[1]->caption(), QStringLiteral("T"));
+    QCOMPARE(window->CoinLabels[1]->face(), QStringLiteral("T"));
     QCOMPARE(Focus(), window->CoinLabels[1]);
 
     // A reset from the reset button's action, the keyboard focus staying where it is.
     window->ResetBtn->click();
-    QCOMPARE(window->CoinLabels[1]->caption(), QStringLiteral("H"));
+    QCOMPARE(window->CoinLabels[1]->face(), QStringLiteral("H"));
     QCOMPARE(Focus(), window->CoinLabels[1]);
 
     // Coin 7 focused, then the row shrinks to three: the focus leaves the hidden coin.
@@ -175,19 +176,19 @@ void KeyboardPlayTest::clickLeavesTheFocus()
 {
     QCOMPARE(Focus(), window->Memo1);
     support::ClickAt(window->CoinLabels[3]);
-    QCOMPARE(window->CoinLabels[3]->fontColor(), QColor(Qt::red));
+    QCOMPARE(TextColor(window->CoinLabels[3]), QColor(Qt::red));
     QCOMPARE(Focus(), window->Memo1);
     // Within the row too: a click selects, the keyboard's coin stays.
     Key(*window, Qt::Key_F6);
     support::ClickAt(window->CoinLabels[4]);
-    QCOMPARE(window->CoinLabels[4]->fontColor(), QColor(Qt::red));
+    QCOMPARE(TextColor(window->CoinLabels[4]), QColor(Qt::red));
     QCOMPARE(Focus(), window->CoinLabels[0]);
 }
 
 void KeyboardPlayTest::focusMarkKeepsLetterAndColour()
 {
     CoinButton* coin = window->CoinLabels[0];
-    coin->setFontColor(Qt::red);
+    SetTextColor(coin, Qt::red);
     const QImage unfocused = coin->grab().toImage();
     Key(*window, Qt::Key_F6);
     QCOMPARE(Focus(), coin);

@@ -6,6 +6,7 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/widgets/text_color.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -85,7 +86,7 @@ void LooksTest::initTestCase()
 void LooksTest::textsReadable()
 {
     TForm1& w = *window;
-    w.CoinLabels[1]->setFontColor(Qt::red);
+    SetTextColor(w.CoinLabels[1], Qt::red);
     const QImage shot = w.grab().toImage();
     const auto in = [&w](const QWidget* widget, QRect rect = {}) {
         if (rect.isNull())

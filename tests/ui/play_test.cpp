@@ -9,6 +9,7 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/widgets/text_color.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,7 +73,7 @@ QString PlayTest::faces() const
     QString text;
     for (const CoinButton* letter : window->CoinLabels)
         if (letter->isVisible())
-            text += letter->caption();
+            text += letter->face();
     return text;
 }
 
@@ -82,7 +83,7 @@ QString PlayTest::selection() const
     for (const CoinButton* letter : window->CoinLabels) {
         if (!letter->isVisible())
             continue;
-        const QColor color = letter->fontColor();
+        const QColor color = TextColor(letter);
         if (color == QColor(Qt::red))
             text += u'*';
         else if (color == QColor(Qt::black))

@@ -15,6 +15,7 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/widgets/text_color.h"
 #include "ui/window_texts.h"
 
 #include <QAccessible>
@@ -314,9 +315,9 @@ Board RandomPlayTest::readBoard() const
 {
     Board board;
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
-        if (window->CoinLabels[slot]->caption() == QLatin1String("T"))
+        if (window->CoinLabels[slot]->face() == QLatin1String("T"))
             board.row.tails |= 1u << slot;
-        if (window->CoinLabels[slot]->fontColor() == QColor(Qt::red))
+        if (TextColor(window->CoinLabels[slot]) == QColor(Qt::red))
             board.row.selected |= 1u << slot;
     }
     board.moves = window->MoveCount;
@@ -363,14 +364,14 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
                             : QString::fromLatin1(kLayoutFlipRule);
     if (w.Label4->text() != flipRule)
         return QStringLiteral("the flip rule reads \"%1\"").arg(w.Label4->text());
-    if (w.Proto->isHidden() || w.Proto->caption() != QLatin1String("H"))
+    if (w.Proto->isHidden() || w.Proto->text() != QLatin1String("H"))
         return QStringLiteral("the template changed");
 
     const int shown = std::clamp(n, 0, static_cast<int>(TForm1::kCoinSlots));
     for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
         const CoinButton* letter = w.CoinLabels[slot];
-        const QString caption = letter->caption();
-        const QColor colour = letter->fontColor();
+        const QString caption = letter->face();
+        const QColor colour = TextColor(letter);
         const QString coin =
             QStringLiteral("coin %1 (\"%2\", %3)").arg(slot + 1).arg(caption, colour.name());
         if (letter->isHidden() != (slot >= shown))

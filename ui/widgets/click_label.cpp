@@ -23,7 +23,7 @@ public:
     {
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && text.isEmpty())
-            text = label()->caption();
+            text = label()->text();
         return text;
     }
 
@@ -94,41 +94,6 @@ void ClickLabel::init()
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    fitToText();
-}
-
-void ClickLabel::setCaption(const QString& text)
-{
-    setText(text);
-    fitToText();
-}
-
-QString ClickLabel::caption() const
-{
-    return text();
-}
-
-void ClickLabel::setAutoSize(bool on)
-{
-    autoSize_ = on;
-    fitToText();
-}
-
-bool ClickLabel::autoSize() const
-{
-    return autoSize_;
-}
-
-QColor ClickLabel::fontColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
-void ClickLabel::setFontColor(const QColor& color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
 }
 
 void ClickLabel::click()
@@ -155,14 +120,6 @@ void ClickLabel::setAccessibleHidden(bool on)
 bool ClickLabel::isAccessibleHidden() const
 {
     return accessibleHidden_;
-}
-
-void ClickLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    // A new font changes the text's extent as much as a new caption does.
-    if (event->type() == QEvent::FontChange)
-        fitToText();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -198,10 +155,4 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
     }
     pressed_ = false;
     event->accept();
-}
-
-void ClickLabel::fitToText()
-{
-    if (autoSize_)
-        resize(sizeHint());
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QAccessible>
-#include <QColor>
 #include <QLabel>
 #include <QString>
 
 // A label that reports a click when the left button is pressed and released
 // over it. The second press of a double click counts as a double click only,
-// so a double click yields one click, not two. With auto size on (the
-// default) the label fits itself to its caption and font, keeping its top-left corner.
+// so a double click yields one click, not two.
 //
 // Screen readers find it as a button by default, or as whatever role it is
 // given, with a press action that clicks it. One that only stands behind
@@ -19,15 +17,6 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
     explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
-
-    void setCaption(const QString& text);
-    QString caption() const;
-
-    void setAutoSize(bool on);
-    bool autoSize() const;
-
-    QColor fontColor() const;
-    void setFontColor(const QColor& color);
 
     // Reports a click, as the mouse does. A hidden or disabled label takes none.
     void click();
@@ -42,16 +31,13 @@ signals:
     void clicked();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void init();
-    void fitToText();
 
-    bool autoSize_ = true;
     bool pressed_ = false;
     QAccessible::Role accessibleRole_ = QAccessible::Button;
     bool accessibleHidden_ = false;

@@ -74,9 +74,9 @@ QAccessibleInterface* AccessibleCoinButtonFor(const QString& className, QObject*
 
 }  // namespace
 
-CoinButton::CoinButton(const QString& text, QWidget* parent)
+CoinButton::CoinButton(const QString& face, QWidget* parent)
     : QAbstractButton(parent),
-      caption_(text)
+      face_(face)
 {
     // Before the first coin can be asked for its interface.
     static const bool factoryInstalled = [] {
@@ -91,34 +91,22 @@ CoinButton::CoinButton(const QString& text, QWidget* parent)
     fitToText();
 }
 
-void CoinButton::setCaption(const QString& text)
+void CoinButton::setFace(const QString& face)
 {
-    caption_ = text;
+    face_ = face;
     update();
     fitToText();
 }
 
-QString CoinButton::caption() const
+QString CoinButton::face() const
 {
-    return caption_;
-}
-
-QColor CoinButton::fontColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
-void CoinButton::setFontColor(const QColor& color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
+    return face_;
 }
 
 QSize CoinButton::sizeHint() const
 {
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
-                                                  int(Qt::AlignLeft | Qt::AlignTop), caption_);
+                                                  int(Qt::AlignLeft | Qt::AlignTop), face_);
     return (text.size() + QSize(contentsMargins().left() + contentsMargins().right(),
                                 contentsMargins().top() + contentsMargins().bottom()))
         .expandedTo(minimumSize());
@@ -135,7 +123,7 @@ void CoinButton::paintEvent(QPaintEvent* /*event*/)
     style()->drawItemText(&painter, contentsRect(),
                           int(QStyle::visualAlignment(layoutDirection(), kAlignment)) |
                               Qt::TextForceLeftToRight,
-                          palette(), isEnabled(), caption_, QPalette::WindowText);
+                          palette(), isEnabled(), face_, QPalette::WindowText);
     if (hasFocus())
         painter.fillRect(QRect(0, height() - kFocusBar, width(), kFocusBar),
                          palette().color(QPalette::Highlight));
@@ -144,7 +132,7 @@ void CoinButton::paintEvent(QPaintEvent* /*event*/)
 void CoinButton::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);
-    // A new font changes the letter's extent as much as a new caption does.
+    // A new font changes the letter's extent as much as a new face does.
     if (event->type() == QEvent::FontChange)
         fitToText();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QColor>
 #include <QString>
 
 // A letter that is a button to the keyboard and to screen readers and a plain letter to the eye.
@@ -24,13 +23,11 @@ public:
     enum class Exit { Forward, Backward, Back };
     Q_ENUM(Exit)
 
-    explicit CoinButton(const QString& text, QWidget* parent = nullptr);
+    explicit CoinButton(const QString& face, QWidget* parent = nullptr);
 
-    void setCaption(const QString& text);
-    QString caption() const;
-
-    QColor fontColor() const;
-    void setFontColor(const QColor& color);
+    // The letter it shows, "H" or "T".
+    void setFace(const QString& face);
+    QString face() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -55,6 +52,6 @@ private:
 
     // Not the button's text, which Qt would announce to screen readers on every change as a new
     // name; the owner names the coin.
-    QString caption_;
+    QString face_;
     bool pressed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/clicks.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/coin_button.h"
+#include "ui/widgets/text_color.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -80,8 +81,8 @@ private slots:
     void mouseSequences();
     void doubleClickThroughTheWindowSystem();
     void releaseOutsideThroughTheWindowSystem();
-    void autoSizeFollowsCaptionAndFont();
-    void fontColorPaintsTheText();
+    void coinFitsItsFaceAndFont();
+    void textColorPaintsTheText();
 };
 
 void ClickLabelTest::mouseSequences_data()
@@ -176,45 +177,31 @@ void ClickLabelTest::releaseOutsideThroughTheWindowSystem()
     QCOMPARE(clicked.count(), 0);
 }
 
-void ClickLabelTest::autoSizeFollowsCaptionAndFont()
+void ClickLabelTest::coinFitsItsFaceAndFont()
 {
     QWidget parent;
-    auto* label = new ClickLabel(QStringLiteral("H"), &parent);
-    QVERIFY(label->autoSize());
-    label->move(30, 40);
-    const QSize narrow = label->size();
-    QCOMPARE(narrow, label->sizeHint());
-    QVERIFY(narrow.width() >= label->fontMetrics().horizontalAdvance(QStringLiteral("H")));
+    auto* coin = new CoinButton(QStringLiteral("H"), &parent);
+    coin->move(30, 40);
+    const QSize narrow = coin->size();
+    QCOMPARE(narrow, coin->sizeHint());
+    QVERIFY(narrow.width() >= coin->fontMetrics().horizontalAdvance(QStringLiteral("H")));
 
-    label->setCaption(QStringLiteral("HHHHHH"));
-    QCOMPARE(label->caption(), QStringLiteral("HHHHHH"));
-    QCOMPARE(label->pos(), QPoint(30, 40));
-    QCOMPARE(label->size(), label->sizeHint());
-    QVERIFY(label->width() > narrow.width());
-    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(QStringLiteral("HHHHHH")));
-    const QSize wide = label->size();
+    coin->setFace(QStringLiteral("HHHHHH"));
+    QCOMPARE(coin->face(), QStringLiteral("HHHHHH"));
+    QCOMPARE(coin->pos(), QPoint(30, 40));
+    QCOMPARE(coin->size(), coin->sizeHint());
+    QVERIFY(coin->width() >= coin->fontMetrics().horizontalAdvance(QStringLiteral("HHHHHH")));
+    const QSize wide = coin->size();
 
-    QFont bigger = label->font();
+    QFont bigger = coin->font();
     bigger.setPixelSize(3 * QFontInfo(bigger).pixelSize());
-    label->setFont(bigger);
-    QCOMPARE(label->pos(), QPoint(30, 40));
-    QVERIFY(label->width() > wide.width());
-    QVERIFY(label->height() > wide.height());
-    const QSize big = label->size();
-
-    label->setAutoSize(false);
-    QVERIFY(!label->autoSize());
-    label->setCaption(QStringLiteral("T"));
-    QCOMPARE(label->caption(), QStringLiteral("T"));
-    QCOMPARE(label->size(), big);
-
-    label->setAutoSize(true);
-    QCOMPARE(label->size(), label->sizeHint());
-    QVERIFY(label->width() < big.width());
-    QCOMPARE(label->pos(), QPoint(30, 40));
+    coin->setFont(bigger);
+    QCOMPARE(coin->pos(), QPoint(30, 40));
+    QVERIFY(coin->width() > wide.width());
+    QVERIFY(coin->height() > wide.height());
 }
 
-void ClickLabelTest::fontColorPaintsTheText()
+void ClickLabelTest::textColorPaintsTheText()
 {
     ClickLabel label(QStringLiteral("H"));
     QFont font = label.font();
@@ -225,14 +212,14 @@ void ClickLabelTest::fontColorPaintsTheText()
     const QColor red(255, 0, 0);
     QVERIFY(!HasPixelOf(label.grab().toImage(), red.rgb()));
 
-    label.setFontColor(red);
-    QCOMPARE(label.fontColor(), red);
+    SetTextColor(&label, red);
+    QCOMPARE(TextColor(&label), red);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         QCOMPARE(label.palette().color(group, QPalette::WindowText), red);
     QVERIFY(HasPixelOf(label.grab().toImage(), red.rgb()));
 
-    label.setFontColor(Qt::black);
-    QCOMPARE(label.fontColor(), QColor(Qt::black));
+    SetTextColor(&label, Qt::black);
+    QCOMPARE(TextColor(&label), QColor(Qt::black));
     QVERIFY(!HasPixelOf(label.grab().toImage(), red.rgb()));
 }
 
