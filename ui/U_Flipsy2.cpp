@@ -8,6 +8,7 @@
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
 #include "ui/widgets/text_color.h"
+#include "ui/window_layout.h"
 #include "ui/window_texts.h"
 
 #include <QAccessibleWidget>
@@ -40,12 +41,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The layout's lengths are pixels at this density.
-constexpr double kDesignDpi = 120.0;
-
-// Design pixels between two coin letters.
-constexpr int kCoinGap = 10;
-
 constexpr QLatin1String kHeads("H");
 constexpr QLatin1String kTails("T");
 
@@ -62,7 +57,7 @@ double LayoutScale(const QWidget* widget)
     // Qt scales by whole factors only (see FlipsyApplication::prepare) and reports the
     // density that is left in its logical dpi; scaling by that keeps the layout's proportions,
     // and at 120 dpi, where Qt scales by 1, gives the design's pixel counts on the device.
-    return widget->logicalDpiY() / kDesignDpi;
+    return widget->logicalDpiY() / layout::kDesignDpi;
 }
 
 // Black as play sets it. The template keeps the desktop's text colour, which is not black to
@@ -84,10 +79,10 @@ bool IsRed(const CoinButton* letter)
 void NameCoin(CoinButton* letter, int32_t coin)
 {
     const QString name =
-        QStringLiteral("Coin %1, %2, %3")
+        TForm1::tr("Coin %1, %2, %3")
             .arg(coin)
-            .arg(letter->face() == kTails ? QStringLiteral("tails") : QStringLiteral("heads"))
-            .arg(IsRed(letter) ? QStringLiteral("selected") : QStringLiteral("not selected"));
+            .arg(letter->face() == kTails ? TForm1::tr("tails") : TForm1::tr("heads"))
+            .arg(IsRed(letter) ? TForm1::tr("selected") : TForm1::tr("not selected"));
     if (name != letter->accessibleName())
         letter->setAccessibleName(name);
     letter->setChecked(IsRed(letter));
@@ -189,11 +184,16 @@ void FitToText(QLabel* label)
 }
 
 // Edges rather than sizes are rounded, so that controls which touch in the layout still touch.
-QRect ScaledRect(double scale, int left, int top, int width, int height)
+QRect ScaledRect(double scale, const DesignRect& rect)
 {
     const auto edge = [scale](int design) { return static_cast<int>(std::lround(design * scale)); };
-    return QRect(QPoint(edge(left), edge(top)),
-                 QPoint(edge(left + width) - 1, edge(top + height) - 1));
+    return QRect(QPoint(edge(rect.left), edge(rect.top)),
+                 QPoint(edge(rect.left + rect.width) - 1, edge(rect.top + rect.height) - 1));
+}
+
+void Place(QWidget* widget, const DesignRect& rect)
+{
+    widget->setGeometry(ScaledRect(LayoutScale(widget), rect));
 }
 
 // A plain widget reaches screen readers as a filler even where it is the window; as a window (a
@@ -215,140 +215,40 @@ TForm1::TForm1(QWidget* parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    const double scale = LayoutScale(this);
-    const auto place = [scale](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(ScaledRect(scale, left, top, width, height));
-    };
-    // These labels fit themselves to their text. Their top-left corner is laid out, and their
-    // height where the layout's font sets a line higher than this one does: the goal line's.
-    const auto placeFitted = [scale](QLabel* label, int left, int top, int height) {
-        const QRect rect = ScaledRect(scale, left, top, 0, height);
-        label->move(rect.topLeft());
-        label->setMinimumHeight(rect.height());
-        FitToText(label);
-    };
-    const auto makeLabel = [](const char* name, const char* text, QWidget* owner) {
-        auto* label = new QLabel(QString::fromUtf8(text), owner);
-        label->setObjectName(QString::fromUtf8(name));
-        return label;
-    };
 
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Flipsy V2.0"));
+    setWindowTitle(tr("Flipsy V2.0"));
     setAccessibleDescription(tr(kRowKeyHelp));
     setFont(ArialFont(10, false));
-    setFixedSize(ScaledRect(scale, 0, 0, 888, 643).size());
+    setFixedSize(ScaledRect(LayoutScale(this), layout::kForm1).size());
 
-    StaticText1 = new ClickLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setFont(ArialFont(10, true, false, true));
-    SetTextColor(StaticText1, Qt::blue);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setCursor(Qt::PointingHandCursor);
-    StaticText1->setText(QString::fromUtf8(kCreditText));
-    StaticText1->setAccessibleRole(QAccessible::Link);
-    // The name says what following the link does; the description is the line itself.
-    StaticText1->setAccessibleName(QStringLiteral("Open the Flipsy web page, %1, in the browser")
-                                       .arg(QUrl(QString::fromLatin1(kCreditUrl)).host()));
-    StaticText1->setAccessibleDescription(QString::fromUtf8(kCreditText));
-    place(StaticText1, 0, 620, 888, 23);
-
-    Panel1 = new PanelFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAccessibleDescription(tr(kRowKeyHelp));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    place(Panel1, 0, 0, 888, 620);
-
-    Label1 = makeLabel("Label1", "Number of coins(3 to 10)", Panel1);
-    placeFitted(Label1, 512, 64, 19);
-    Label2 = makeLabel("Label2", "Number to reverse for each turn (2 to # of coins)", Panel1);
-    placeFitted(Label2, 512, 136, 19);
-
-    Proto = new ClickLabel(Panel1);
-    Proto->setObjectName(QStringLiteral("Proto"));
-    // The coin row is spaced by the template's width, so it keeps the layout's size rather than
-    // the one that this font gives its letter.
-    Proto->setFont(ArialFont(14, true));
-    Proto->setText(QStringLiteral("H"));
-    place(Proto, 504, 328, 17, 27);
-    // It lies under coin 1; screen readers would otherwise find one more "H" there.
-    Proto->setAccessibleName(QStringLiteral("Template letter, not a coin"));
-    Proto->setAccessibleHidden(true);
-
-    Label3 = makeLabel("Label3", "Click letters to select coins to flip", Panel1);
-    Label3->setFont(ArialFont(10, true));
-    placeFitted(Label3, 504, 256, 19);
-    Label4 = makeLabel("Label4", "Flip will occur when 5 have been selected  ", Panel1);
-    Label4->setFont(ArialFont(10, true));
-    placeFitted(Label4, 504, 276, 19);
-    Label5 = makeLabel("Label5", "Reclick a selected letter to unselect it.  ", Panel1);
-    Label5->setFont(ArialFont(10, true));
-    placeFitted(Label5, 504, 296, 19);
-    Label6 = makeLabel("Label6", "Change all Heads to Tails", Panel1);
-    Label6->setFont(ArialFont(12, true, true, true));
-    placeFitted(Label6, 504, 216, 24);
-
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Tab belongs to the window's focus cycle, not to the text.
-    Memo1->setTabChangesFocus(true);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xDD));
-    Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(QString::fromUtf8(kHelpText));
-    Memo1->setAccessibleName(QStringLiteral("Help and search results"));
-    place(Memo1, 24, 54, 449, 387);
-
-    NbrCoinsEdt = new SpinEntry(Panel1);
-    NbrCoinsEdt->setObjectName(QStringLiteral("NbrCoinsEdt"));
-    NbrCoinsEdt->setRange(3, 10);
-    NbrCoinsEdt->setValue(7);
-    place(NbrCoinsEdt, 512, 88, 57, 29);
-
-    NbrReverseEdt = new SpinEntry(Panel1);
-    NbrReverseEdt->setObjectName(QStringLiteral("NbrReverseEdt"));
-    NbrReverseEdt->setRange(2, 7);
-    NbrReverseEdt->setValue(5);
-    place(NbrReverseEdt, 512, 160, 57, 29);
+    // In stacking order, each later one above the earlier ones.
+    StaticText1 = createCreditLine();
+    Panel1 = createPanel();
+    Label1 = createLabel("Label1", tr("Number of coins(3 to 10)"), font(), layout::kLabel1);
+    Label2 = createLabel("Label2", tr("Number to reverse for each turn (2 to # of coins)"), font(),
+                         layout::kLabel2);
+    Proto = createTemplateLetter();
+    const QFont bold = ArialFont(10, true);
+    Label3 =
+        createLabel("Label3", tr("Click letters to select coins to flip"), bold, layout::kLabel3);
+    Label4 = createLabel("Label4", tr("Flip will occur when 5 have been selected  "), bold,
+                         layout::kLabel4);
+    Label5 = createLabel("Label5", tr("Reclick a selected letter to unselect it.  "), bold,
+                         layout::kLabel5);
+    Label6 = createLabel("Label6", tr("Change all Heads to Tails"), ArialFont(12, true, true, true),
+                         layout::kLabel6);
+    Memo1 = createPane();
+    NbrCoinsEdt = createEntry("NbrCoinsEdt", 3, 10, 7, layout::kNbrCoinsEdt);
+    NbrReverseEdt = createEntry("NbrReverseEdt", 2, 7, 5, layout::kNbrReverseEdt);
     // Screen readers name each entry after the caption above it.
     Label1->setBuddy(NbrCoinsEdt);
     Label2->setBuddy(NbrReverseEdt);
-
-    ResetBtn = new QPushButton(QStringLiteral("Reset coins"), Panel1);
-    ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
-    place(ResetBtn, 500, 371, 117, 29);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Program search"), Panel1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    QPalette framePalette = GroupBox1->palette();
-    framePalette.setColor(QPalette::Window, QColor(0xE7, 0xFA, 0xEC));
-    GroupBox1->setPalette(framePalette);
-    GroupBox1->setAutoFillBackground(true);
-    auto* frameStyle = new UntintedFrameStyle(QStyleFactory::create(QApplication::style()->name()));
-    frameStyle->setParent(this);
-    GroupBox1->setStyle(frameStyle);
-    place(GroupBox1, 512, 424, 345, 185);
-
-    // Not filled: it shows the frame's background through.
-    NbrSolutionsGrp =
-        new RadioGroup(QStringLiteral("Solutions to show"),
-                       {QStringLiteral("Shortest  solution"), QStringLiteral("First 10 solutions"),
-                        QStringLiteral("First 100 solutions")},
-                       GroupBox1);
-    NbrSolutionsGrp->setObjectName(QStringLiteral("NbrSolutionsGrp"));
-    NbrSolutionsGrp->setStyle(frameStyle);
-    NbrSolutionsGrp->setCurrentIndex(0);
-    // Left unnamed, Qt would name it after the frame around it, "Program search".
-    NbrSolutionsGrp->setAccessibleName(NbrSolutionsGrp->title());
-    place(NbrSolutionsGrp, 72, 24, 193, 105);
-
-    SearchBtn = new QPushButton(QStringLiteral("Search for solutions"), GroupBox1);
-    SearchBtn->setObjectName(QStringLiteral("SearchBtn"));
-    place(SearchBtn, 68, 140, 205, 29);
+    ResetBtn = createButton("ResetBtn", tr("Reset coins"), Panel1, layout::kResetBtn);
+    GroupBox1 = createSearchFrame();
+    NbrSolutionsGrp = createSolutionChoice();
+    SearchBtn =
+        createButton("SearchBtn", tr("Search for solutions"), GroupBox1, layout::kSearchBtn);
 
     // Creation order is the Tab order: Memo1, the two entries, the reset button, the chosen
     // solution count, the search button. Memo1 takes the focus when the window first activates.
@@ -366,6 +266,132 @@ TForm1::TForm1(QWidget* parent)
     centring_.centre(QMargins());
 
     FormCreate();
+}
+
+ClickLabel* TForm1::createCreditLine()
+{
+    auto* line = new ClickLabel(tr(kCreditText), this);
+    line->setObjectName(QStringLiteral("StaticText1"));
+    line->setFont(ArialFont(10, true, false, true));
+    SetTextColor(line, Qt::blue);
+    line->setAlignment(Qt::AlignCenter);
+    line->setCursor(Qt::PointingHandCursor);
+    line->setAccessibleRole(QAccessible::Link);
+    // The name says what following the link does; the description is the line itself.
+    line->setAccessibleName(tr("Open the Flipsy web page, %1, in the browser")
+                                .arg(QUrl(QString::fromLatin1(kCreditUrl)).host()));
+    line->setAccessibleDescription(line->text());
+    Place(line, layout::kStaticText1);
+    return line;
+}
+
+QFrame* TForm1::createPanel()
+{
+    auto* panel = new PanelFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAccessibleDescription(tr(kRowKeyHelp));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    Place(panel, layout::kPanel1);
+    return panel;
+}
+
+// A label on the panel that fits itself to its text. Its top-left corner is laid out, and its
+// height where the layout's font sets a line higher than this one does: the goal line's.
+QLabel* TForm1::createLabel(const char* name, const QString& text, const QFont& font,
+                            const DesignRect& rect)
+{
+    auto* label = new QLabel(text, Panel1);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    const QRect scaled = ScaledRect(LayoutScale(label), {rect.left, rect.top, 0, rect.height});
+    label->move(scaled.topLeft());
+    label->setMinimumHeight(scaled.height());
+    FitToText(label);
+    return label;
+}
+
+ClickLabel* TForm1::createTemplateLetter()
+{
+    auto* letter = new ClickLabel(QStringLiteral("H"), Panel1);
+    letter->setObjectName(QStringLiteral("Proto"));
+    letter->setFont(ArialFont(14, true));
+    // The coin row is spaced by the template's width, so it keeps the layout's size rather than
+    // the one that this font gives its letter.
+    Place(letter, layout::kProto);
+    // It lies under coin 1; screen readers would otherwise find one more "H" there.
+    letter->setAccessibleName(tr("Template letter, not a coin"));
+    letter->setAccessibleHidden(true);
+    return letter;
+}
+
+QPlainTextEdit* TForm1::createPane()
+{
+    auto* pane = new QPlainTextEdit(Panel1);
+    pane->setObjectName(QStringLiteral("Memo1"));
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab belongs to the window's focus cycle, not to the text.
+    pane->setTabChangesFocus(true);
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xDD));
+    pane->setPalette(palette);
+    pane->setPlainText(tr(kHelpText));
+    pane->setAccessibleName(tr("Help and search results"));
+    Place(pane, layout::kMemo1);
+    return pane;
+}
+
+SpinEntry* TForm1::createEntry(const char* name, int32_t minimum, int32_t maximum, int32_t value,
+                               const DesignRect& rect)
+{
+    auto* entry = new SpinEntry(Panel1);
+    entry->setObjectName(QString::fromLatin1(name));
+    entry->setRange(minimum, maximum);
+    entry->setValue(value);
+    Place(entry, rect);
+    return entry;
+}
+
+QPushButton* TForm1::createButton(const char* name, const QString& text, QWidget* parent,
+                                  const DesignRect& rect)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    Place(button, rect);
+    return button;
+}
+
+QGroupBox* TForm1::createSearchFrame()
+{
+    auto* frame = new QGroupBox(tr("Program search"), Panel1);
+    frame->setObjectName(QStringLiteral("GroupBox1"));
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, QColor(0xE7, 0xFA, 0xEC));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+    auto* style = new UntintedFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+    // The window's, made after the panel, so that it outlives both frames that draw with it.
+    style->setParent(this);
+    frame->setStyle(style);
+    Place(frame, layout::kGroupBox1);
+    return frame;
+}
+
+RadioGroup* TForm1::createSolutionChoice()
+{
+    // Not filled: it shows the frame's background through, and is drawn in the frame's style.
+    auto* choice = new RadioGroup(
+        tr("Solutions to show"),
+        {tr("Shortest  solution"), tr("First 10 solutions"), tr("First 100 solutions")}, GroupBox1);
+    choice->setObjectName(QStringLiteral("NbrSolutionsGrp"));
+    choice->setStyle(GroupBox1->style());
+    choice->setCurrentIndex(0);
+    // Left unnamed, Qt would name it after the frame around it, "Program search".
+    choice->setAccessibleName(choice->title());
+    Place(choice, layout::kNbrSolutionsGrp);
+    return choice;
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -413,7 +439,8 @@ void TForm1::FormCreate()
 {
     const QRect proto = Proto->geometry();
     // Rounded once, so that the letters stand evenly whatever the density.
-    const int step = proto.width() + static_cast<int>(std::lround(kCoinGap * LayoutScale(this)));
+    const int step =
+        proto.width() + static_cast<int>(std::lround(layout::kCoinGap * LayoutScale(this)));
     QFont letterFont = Panel1->font();
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
@@ -506,9 +533,9 @@ void TForm1::ProtoClick()
     ShowCoinRow(click.row);
     AnnounceMove(click.selection, click.row);
     if (click.solved) {
-        ScreenCentredBox box(
-            QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-            QStringLiteral("Congratulations, you solved it in %1 moves!").arg(MoveCount), this);
+        ScreenCentredBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                             tr("Congratulations, you solved it in %1 moves!").arg(MoveCount),
+                             this);
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
     }
@@ -545,7 +572,7 @@ void TForm1::NbrReverseEdtChange()
 {
     NbrReverse = NbrReverseEdt->value();
     // The flip-rule line; its first wording, the layout's, differs from this one.
-    Label4->setText(QStringLiteral("Coins will flip when %1 have been selected").arg(NbrReverse));
+    Label4->setText(tr("Coins will flip when %1 have been selected").arg(NbrReverse));
     FitToText(Label4);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class ClickLabel;
+class QFont;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
 class SpinEntry;
+struct DesignRect;
 
 // The main window: help text on the left; counts, coin row, reset and search on the right;
 // the credit line along the bottom.
@@ -69,6 +71,21 @@ private slots:
     void NbrReverseEdtChange();
 
 private:
+    // One for each kind of control, or for a control of its own kind; the constructor runs them
+    // in stacking order.
+    ClickLabel* createCreditLine();
+    QFrame* createPanel();
+    QLabel* createLabel(const char* name, const QString& text, const QFont& font,
+                        const DesignRect& rect);
+    ClickLabel* createTemplateLetter();
+    QPlainTextEdit* createPane();
+    SpinEntry* createEntry(const char* name, int32_t minimum, int32_t maximum, int32_t value,
+                           const DesignRect& rect);
+    QPushButton* createButton(const char* name, const QString& text, QWidget* parent,
+                              const DesignRect& rect);
+    QGroupBox* createSearchFrame();
+    RadioGroup* createSolutionChoice();
+
     // Makes the coin letters; the constructor runs it once the layout stands.
     void FormCreate();
     void ResetCoinLabels();
