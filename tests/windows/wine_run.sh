@@ -75,4 +75,20 @@ if [ ! -f "$WINEPREFIX/.flipsy-ready" ]; then
 fi
 
 [ "${1:-}" = --prefix-only ] && exit 0
+
+# Wine keeps the host's QT_ variables from Windows programs, but hands on WINEQT_ ones as QT_.
+while IFS= read -r name; do
+  export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
+
+# Qt Test's report does not reach a pipe from a program under Wine; it is written to a file and
+# shown from there. FLIPSY_WINE_QT_TEST is set on the Qt tests (tests/windows/wine_tests.cmake).
+if [ -n "${FLIPSY_WINE_QT_TEST:-}" ]; then
+  report=$(mktemp "$session/qt-test-XXXXXX.txt")
+  status=0
+  "$wine64" "$@" -o "Z:$report,txt" || status=$?
+  cat "$report"
+  rm -f "$report"
+  exit "$status"
+fi
 exec "$wine64" "$@"

@@ -3,6 +3,11 @@
 # platform on the session's X server rather than offscreen, one test at a time on that screen
 # (each window takes the focus), and the tests that cannot hold there skipped by name.
 
+# Tests that need no real window system and stay offscreen under Wine, as on Linux: the scaling
+# tests' expected places assume the offscreen screen's 96 dpi, where Windows gives the prefix's 120.
+set(flipsy_wine_offscreen scaling_test_96dpi scaling_test_144dpi scaling_test_factor1.5
+    scaling_test_factor2)
+
 # Tests that cannot hold under Wine: each ctest name followed by why. They run everywhere else;
 # under Wine they print the reason and count as skipped.
 set(flipsy_wine_skips
@@ -19,7 +24,11 @@ function(flipsy_tests_under_wine)
     if(NOT environment)
       set(environment "")
     endif()
-    list(TRANSFORM environment REPLACE "^QT_QPA_PLATFORM=offscreen$" "QT_QPA_PLATFORM=windows")
+    if(NOT test IN_LIST flipsy_wine_offscreen)
+      list(TRANSFORM environment REPLACE "^QT_QPA_PLATFORM=offscreen$" "QT_QPA_PLATFORM=windows")
+      set_tests_properties(${test} PROPERTIES RESOURCE_LOCK flipsy_wine_display)
+    endif()
+    list(APPEND environment FLIPSY_WINE_QT_TEST=1)
     list(FIND flipsy_wine_skips ${test} at)
     if(at GREATER -1)
       math(EXPR at "${at} + 1")
@@ -31,7 +40,6 @@ function(flipsy_tests_under_wine)
     set_tests_properties(${test} PROPERTIES
       ENVIRONMENT "${environment}"
       FIXTURES_REQUIRED flipsy_wine
-      RESOURCE_LOCK flipsy_wine_display
       SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()
