@@ -22,6 +22,8 @@ export WINEPREFIX=$session/prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 # No offer to install Wine's .NET and browser engines when the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# FLIPSY_WINE_WITHOUT_KIT: a program that must find its DLLs beside itself, as from the zip.
+[ -n "${FLIPSY_WINE_WITHOUT_KIT:-}" ] && kit=
 if [ -n "$kit" ]; then
   # The Qt and MinGW runtime DLLs and Qt's plugins, straight from the kit.
   export WINEPATH="Z:${kit//\//\\}\\bin"
