@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   openbox dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
-  g++-mingw-w64-x86-64-posix googletest wine64
+  g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip
 )
 
 missing=()
