@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts and ends what the Windows tests share: the Wine prefix, an X server with a window manager
-# for their windows, and one Wine server that stays up from the first test to the last. Without it each program that finds
-# no server starts one, and the server leaves 3 s after its last client: a program that starts just
-# then, as ctest -j starts many at once, can fail before it prints anything.
+# for their windows, and one Wine server that stays up from the first test to the last, its
+# services already started, so that no test starts while a server or the prefix's services are
+# starting or leaving (each program that finds no server starts one, which leaves 3 s after its
+# last client), however many ctest -j starts at once.
 #   wine_session.sh start|stop SESSION_DIR
 set -euo pipefail
 action=$1
