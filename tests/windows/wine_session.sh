@@ -14,6 +14,7 @@ source "$session/settings"
 export WINEPREFIX=$session/prefix
 
 stop() {
+  [ -d "$WINEPREFIX" ] || return 0
   # The tests have ended: what still runs in the prefix (its services and desktop) goes with the
   # server, which is waited for so that nothing of the run outlives it.
   "$wineserver" -k 2>/dev/null || true
