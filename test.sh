@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets the machine up, checks the house style, builds, and runs every test: once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fixed run of each fuzz target, then the engine and
-# maths libraries cross-built for Windows and tested under Wine, then once as released with the
+# UndefinedBehaviorSanitizer, then a short fixed run of each fuzz target, then cross-built for
+# Windows and tested under Wine (the window and its zip too when a Qt for Windows kit is at hand,
+# otherwise the engine and maths libraries alone), then once as released with the
 # benchmarks built, so that ctest's summary of the released build comes last. Every build treats
 # warnings as errors.
 set -euo pipefail
@@ -37,21 +38,25 @@ timed "sanitizer build and tests" \
   run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIPSY_SANITIZE=ON
 timed "fuzz runs" env FLIPSY_WERROR=ON scripts/fuzz.sh
 
-# Windows: the core alone (Qt for Windows is not at hand), GoogleTest built from Debian's
-# sources, the tests run by ctest through Wine in a prefix of the build's own; creating the
-# prefix takes some seconds, so it is done once before the tests start.
-windows_suite() (
-  export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDEBUG=-all
-  # No offer to install Wine's .NET and browser engines when the prefix is created.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
-  local wine=/usr/lib/wine/wine64
-  mkdir -p build-windows
-  [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init
+# Windows: cross-built with MinGW-w64, GoogleTest built from Debian's sources, the tests run by
+# ctest under Wine in a prefix of the build's own (tests/windows/). With a Qt for Windows kit
+# (FLIPSY_QT_WINDOWS_KIT, a tarball or folder, or one unpacked before into the cache by
+# scripts/qt_windows_kit.sh) the window, its tests and the zip too; without one, the core alone.
+windows_suite() {
+  local kit="" options=(-DFLIPSY_CORE_ONLY=ON)
+  if kit=$(scripts/qt_windows_kit.sh find); then
+    options=(-DFLIPSY_CORE_ONLY=OFF)
+  else
+    echo "Windows window tests skipped: no Qt for Windows kit (FLIPSY_QT_WINDOWS_KIT=path/to/qt6.4.2-mingw-w64-x86_64.tar.xz, or scripts/qt_windows_kit.sh build)"
+  fi
+  # The toolchain reads the kit once, when the build folder is made.
+  if [ -f build-windows/CMakeCache.txt ] &&
+    ! grep -qxF "FLIPSY_QT_WINDOWS_KIT:UNINITIALIZED=$kit" build-windows/CMakeCache.txt; then
+    rm -rf build-windows
+  fi
   run_suite build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DFLIPSY_CORE_ONLY=ON -DFLIPSY_GTEST_SOURCE_DIR=/usr/src/googletest
-  # Wait for the Wine server to leave, so that nothing of this run outlives it.
-  "${wine%/*}/wineserver" -w
-)
+    -DFLIPSY_QT_WINDOWS_KIT="$kit" -DFLIPSY_GTEST_SOURCE_DIR=/usr/src/googletest "${options[@]}"
+}
 timed "Windows build and tests under Wine" windows_suite
 
 run_suite build -DCMAKE_BUILD_TYPE=Release -DFLIPSY_BUILD_BENCH=ON

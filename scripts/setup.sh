@@ -19,7 +19,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   openbox dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
-  g++-mingw-w64-x86-64-posix googletest wine64
+  g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip
 )
 
 packages=("${run_packages[@]}")

@@ -55,12 +55,17 @@ void FlipsyApplication::useLightLook()
 {
     // The pane, the search frame and the letters have fixed light backgrounds or fixed dark
     // text; a dark scheme's text colours, or a style that draws with its own dark ones, would
-    // leave them unreadable.
-    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-    if (fusion == nullptr)
+    // leave them unreadable. Windows' own style draws with the palette it is given, and there the
+    // entries and buttons keep the system's look; elsewhere desktops bring styles of their own.
+#if defined(Q_OS_WIN)
+    QStyle* style = QApplication::style();
+#else
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style == nullptr)
         return;
-    QApplication::setStyle(fusion);
-    QApplication::setPalette(fusion->standardPalette());
+    QApplication::setStyle(style);
+#endif
+    QApplication::setPalette(style->standardPalette());
 }
 
 void FlipsyApplication::prepare()

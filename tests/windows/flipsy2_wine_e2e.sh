@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows zip end to end under Wine: made by cpack, unpacked into a folder of its own, started
+# with nothing of the kit on Wine's path; the window opens at the layout's size, activates and shows
+# 7 "H"; the three-move game for 7 coins and 5 per move is won by clicks and the congratulations box
+# answered; a search writes its report into the pane (read back through the clipboard); the credit
+# line hands its address to Wine's browser launcher; Alt+F4 closes the window and the program ends
+# with exit code 0. Runs in the session of wine_session.sh (its X server, window manager, prefix).
+#   flipsy2_wine_e2e.sh CPACK BUILD_DIR SESSION_DIR HOMEPAGE [SCREENSHOT.png]
+set -euo pipefail
+cpack=$1
+build=$2
+session=$3
+homepage=$4
+screenshot=${5:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/app.log" ] && { echo "--- flipsy2.exe:" >&2; cat "$work/app.log" >&2; }
+  exit 1
+}
+
+(cd "$build" && "$cpack" -G ZIP -B "$work/package" >"$work/cpack.log" 2>&1) \
+  || { cat "$work/cpack.log" >&2; fail "cpack -G ZIP failed"; }
+zip=$(find "$work/package" -maxdepth 1 -name '*.zip')
+mkdir "$work/any folder"
+unzip -q "$zip" -d "$work/any folder"
+program=$(find "$work/any folder" -name flipsy2.exe)
+echo "unpacked $(basename "$zip") to $(dirname "$program")"
+
+DISPLAY=$(cat "$session/display")
+export DISPLAY
+rm -f "$session/opened-urls"
+# From the unpacked folder, with only Windows' own DLLs on the path.
+(cd "$(dirname "$program")" && FLIPSY_WINE_WITHOUT_KIT=1 exec "$here/wine_run.sh" "$session" ./flipsy2.exe) \
+  >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Flipsy V2\.0$' | head -n1) \
+  || fail "no window titled \"Flipsy V2.0\" appeared"
+read -r width height < <(xwininfo -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
+echo "window $window, client area ${width}x${height}"
+[ "$width" -eq 888 ] && [ "$height" -eq 643 ] || fail "client area ${width}x${height}, expected 888x643"
+
+# The coin letters as a screenshot shows them: H or T, lower-case when selected (red).
+row() {
+  import -window "$window" "$work/shot.png"
+  "$here/coin_row.py" "$work/shot.png" 500 325 380 35
+}
+expect_row() {
+  local seen _
+  for _ in $(seq 50); do
+    seen=$(row)
+    [ "$seen" = "$1" ] && return 0
+    sleep 0.1
+  done
+  [ -n "${FLIPSY_E2E_KEEP:-}" ] && cp "$work/shot.png" "$FLIPSY_E2E_KEEP"
+  fail "coin row shows \"$seen\", expected \"$1\" ($2)"
+}
+click_at() {  # client coordinates in layout pixels, which are device pixels at 120 dpi
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.2
+}
+coin_x() { echo $((504 + ($1 - 1) * 27 + 8)); }
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+expect_row HHHHHHH "on activation"
+if [ -n "$screenshot" ]; then
+  cp "$work/shot.png" "$screenshot"
+  echo "screenshot $screenshot"
+fi
+
+# A first click on bare panel: the window manager takes the first click into a window that
+# Wine has not yet seen as active (the first coin's click was lost without it).
+click_at 700 20
+sleep 0.5
+
+# The game: after each five clicks the selected coins turn over.
+for coin in 1 2 3 4 5; do click_at "$(coin_x "$coin")" 341; done
+expect_row TTTTTHH "after the first move"
+for coin in 1 2 3 4; do click_at "$(coin_x "$coin")" 341; done
+expect_row ttttTHH "with four coins of the second move selected"
+click_at "$(coin_x 6)" 341
+expect_row HHHHTTH "after the second move"
+for coin in 1 2 3 4 7; do click_at "$(coin_x "$coin")" 341; done
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^flipsy2$' | head -n1) \
+  || fail "no congratulations box after the three moves"
+echo "congratulations box $box"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 && fail "the box stayed open after Return"
+expect_row TTTTTTT "after the game"
+
+# The search resets the row and writes the shortest solution; the pane's text is copied to the
+# clipboard with the keys a user would press, which Wine hands on to the X clipboard.
+click_at 682 578
+expect_row HHHHHHH "after the search"
+click_at 240 240
+xdotool key --window "$window" ctrl+a ctrl+c
+sleep 0.5
+pane=$(timeout 5 xclip -o -selection clipboard | tr -d '\r') || fail "nothing on the clipboard"
+printf 'pane:\n%s\n' "$pane"
+expected=$'Solution found in 3 steps\nCoins to flip: (1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),'
+[ "$pane" = "$expected" ] || fail "the pane does not hold the 3-step report"
+
+# The credit line, at the foot across the whole width.
+click_at 444 631
+for _ in $(seq 100); do
+  [ -s "$session/opened-urls" ] && break
+  sleep 0.1
+done
+[ -s "$session/opened-urls" ] || fail "the credit line opened nothing"
+echo "browser was handed: $(cat "$session/opened-urls")"
+[ "$(cat "$session/opened-urls")" = "$homepage" ] || fail "the browser was handed another address"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" alt+F4
+status=0
+timeout 20 tail --pid="$app_pid" -f /dev/null || fail "flipsy2.exe still runs 20 s after Alt+F4"
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "flipsy2.exe ended with exit code $status"
+echo "flipsy2.exe ended with exit code 0"

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs a Windows program of the build under Wine, in the build's own Wine prefix, which it makes
+# on first use: 120 dpi, Arial drawn with Liberation Sans (same metrics), and a browser that only
+# notes the addresses it is given. ctest runs every cross-built test through it.
+#   wine_run.sh SESSION_DIR PROGRAM [ARGS...]
+#   wine_run.sh SESSION_DIR --prefix-only     makes the prefix and returns
+# SESSION_DIR holds the prefix and "settings" (written by CMake: wine64, wineserver, kit); with a
+# "display" file there (wine_session.sh start), programs show their windows on that X server.
+set -euo pipefail
+# A test named in tests/windows/wine_tests.cmake's list of skips, with the reason.
+if [ -n "${FLIPSY_WINE_SKIP:-}" ]; then
+  echo "Skipped under Wine: $FLIPSY_WINE_SKIP"
+  exit 77
+fi
+session=$1
+shift
+# shellcheck source=/dev/null
+source "$session/settings"
+
+export WINEPREFIX=$session/prefix
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offer to install Wine's .NET and browser engines when the prefix is made.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# FLIPSY_WINE_WITHOUT_KIT: a program that must find its DLLs beside itself, as from the zip.
+[ -n "${FLIPSY_WINE_WITHOUT_KIT:-}" ] && kit=
+if [ -n "$kit" ]; then
+  # The Qt and MinGW runtime DLLs and Qt's plugins, straight from the kit.
+  export WINEPATH="Z:${kit//\//\\}\\bin"
+  export QT_PLUGIN_PATH="Z:$kit/plugins"
+fi
+if [ -s "$session/display" ]; then
+  export DISPLAY
+  DISPLAY=$(cat "$session/display")
+fi
+
+# The addresses that programs hand to Wine's browser launcher end up in this file.
+make_browser() {
+  cat >"$session/browser" <<SH
+#!/bin/sh
+printf '%s\n' "\$*" >>"$session/opened-urls"
+SH
+  chmod +x "$session/browser"
+}
+
+make_prefix() {
+  rm -rf "$WINEPREFIX"
+  make_browser
+  # Debian's wine64 comes without the 32-bit half that a new prefix also prepares, so creating one
+  # prints a failure to start syswow64's rundll32; harmless, so the output goes to a log.
+  if ! "$wine64" wineboot --init >"$session/prefix.log" 2>&1; then
+    cat "$session/prefix.log" >&2
+    echo "wine_run: could not create the Wine prefix $WINEPREFIX" >&2
+    exit 1
+  fi
+  local reg=(
+    'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120
+    'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans'
+    'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$session/browser"
+  )
+  while [ ${#reg[@]} -gt 0 ]; do
+    "$wine64" reg add "${reg[@]:0:7}" /f >>"$session/prefix.log" 2>&1 \
+      || { cat "$session/prefix.log" >&2; exit 1; }
+    reg=("${reg[@]:7}")
+  done
+  # The registry is written to disk when the server leaves.
+  "$wineserver" -w
+  touch "$WINEPREFIX/.flipsy-ready"
+}
+
+# Programs started side by side by ctest -j make the prefix once between them.
+if [ ! -f "$WINEPREFIX/.flipsy-ready" ]; then
+  exec 9>"$session/prefix.lock"
+  flock 9
+  [ -f "$WINEPREFIX/.flipsy-ready" ] || make_prefix
+  exec 9>&-
+fi
+
+[ "${1:-}" = --prefix-only ] && exit 0
+
+# Wine keeps the host's QT_ variables from Windows programs, but hands on WINEQT_ ones as QT_.
+while IFS= read -r name; do
+  export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
+
+# Qt Test's report does not reach a pipe from a program under Wine; it is written to a file and
+# shown from there. FLIPSY_WINE_QT_TEST is set on the Qt tests (tests/windows/wine_tests.cmake).
+if [ -n "${FLIPSY_WINE_QT_TEST:-}" ]; then
+  report=$(mktemp "$session/qt-test-XXXXXX.txt")
+  status=0
+  "$wine64" "$@" -o "Z:$report,txt" || status=$?
+  cat "$report"
+  rm -f "$report"
+  exit "$status"
+fi
+exec "$wine64" "$@"
