@@ -1,16 +1,16 @@
 # SPDX-License-Identifier: MIT
 # What the Qt tests of a directory need when they run under Wine: the Wine session, Qt's windows
-# platform on the session's X server rather than offscreen, one test at a time on that screen
-# (each window takes the focus), and the tests that cannot hold there skipped by name.
-
-# Tests that need no real window system and stay offscreen under Wine, as on Linux: the scaling
-# tests' expected places assume the offscreen screen's 96 dpi, where Windows gives the prefix's 120.
-set(flipsy_wine_offscreen scaling_test_96dpi scaling_test_144dpi scaling_test_factor1.5
-    scaling_test_factor2)
+# platform on the session's X server rather than offscreen (which has no fonts on Windows), one
+# test at a time on that screen (each window takes the focus), and the tests that cannot hold
+# there skipped by name.
 
 # Tests that cannot hold under Wine: each ctest name followed by why. They run everywhere else;
 # under Wine they print the reason and count as skipped.
 set(flipsy_wine_skips
+  scaling_test_factor1.5
+  "its coin places are those of a 96-dpi screen under the factor; Wine's screen has 120 dpi"
+  scaling_test_factor2
+  "its coin places are those of a 96-dpi screen under the factor; Wine's screen has 120 dpi"
   looks_test_qt6ct_darker "qt6ct's colour schemes are a Linux desktop's; Windows has no such plugin"
   looks_test_adwaita_dark "the Adwaita styles are a Linux desktop's; Windows has no such plugin"
   looks_test_adwaita_highcontrast_inverse
@@ -28,10 +28,8 @@ function(flipsy_tests_under_wine)
     if(NOT environment)
       set(environment "")
     endif()
-    if(NOT test IN_LIST flipsy_wine_offscreen)
-      list(TRANSFORM environment REPLACE "^QT_QPA_PLATFORM=offscreen$" "QT_QPA_PLATFORM=windows")
-      set_tests_properties(${test} PROPERTIES RESOURCE_LOCK flipsy_wine_display)
-    endif()
+    list(TRANSFORM environment REPLACE "^QT_QPA_PLATFORM=offscreen$" "QT_QPA_PLATFORM=windows")
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK flipsy_wine_display)
     list(APPEND environment FLIPSY_WINE_QT_TEST=1)
     list(FIND flipsy_wine_skips ${test} at)
     if(at GREATER -1)
