@@ -10,13 +10,24 @@
 
 namespace {
 
+struct SearchArgs {
+    int32_t n;
+    int32_t k;
+    int32_t rule;
+};
+
+// The coins, coins per move and stop rule of a case, as SearchCases lists them.
+SearchArgs ArgsOf(const benchmark::State& state)
+{
+    return {static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)),
+            static_cast<int32_t>(state.range(2))};
+}
+
 // One queue for the whole run, as the window keeps it; each iteration also releases the nodes
 // left queued, as the next reset does.
 void BM_Search(benchmark::State& state)
 {
-    const auto n = static_cast<int32_t>(state.range(0));
-    const auto k = static_cast<int32_t>(state.range(1));
-    const auto rule = static_cast<int32_t>(state.range(2));
+    const auto [n, k, rule] = ArgsOf(state);
     engine::NodeQueue queue;
     std::size_t written = 0;
     for (auto _ : state) {
@@ -29,9 +40,7 @@ void BM_Search(benchmark::State& state)
 
 void BM_FlatBaseline(benchmark::State& state)
 {
-    const auto n = static_cast<int32_t>(state.range(0));
-    const auto k = static_cast<int32_t>(state.range(1));
-    const auto rule = static_cast<int32_t>(state.range(2));
+    const auto [n, k, rule] = ArgsOf(state);
     bench::FlatSearch floor;
     std::size_t written = 0;
     for (auto _ : state)

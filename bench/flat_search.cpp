@@ -5,22 +5,6 @@
 
 namespace bench {
 
-namespace {
-
-// The most records a search over moveCount moves can make: the cap bounds every search with two
-// moves or more; a single move needs 199 expansions for a hundred solutions.
-std::size_t MostRecords(std::size_t moveCount)
-{
-    if (moveCount == 0)
-        return 1;
-    if (moveCount == 1)
-        return 200;
-    const std::size_t expansions = (engine::kQueueCap - 1) / (moveCount - 1) + 1;
-    return 1 + expansions * moveCount;
-}
-
-}  // namespace
-
 void FlatSearch::Report(int32_t index, const std::vector<std::string>& moveTexts,
                         const std::function<void(const std::string&)>& sink) const
 {
@@ -42,8 +26,8 @@ void FlatSearch::Run(int32_t n, int32_t k, int32_t stopRule,
     const auto moveCount = static_cast<int32_t>(moves.size());
     const std::vector<std::string> moveTexts = engine::MoveTexts(moves, n);
 
-    if (records_.size() < MostRecords(moves.size()))
-        records_.resize(MostRecords(moves.size()));
+    if (records_.size() < engine::MostNodes(moves.size()))
+        records_.resize(engine::MostNodes(moves.size()));
     Record* records = records_.data();
     records[0] = {0, -1, -1};
     int32_t head = 0;

@@ -21,9 +21,12 @@ namespace {
 std::size_t liveBytes = 0;
 std::size_t peakBytes = 0;
 
-void* Allocate(std::size_t size)
+void* Allocate(std::size_t size, std::size_t alignment = 0)
 {
-    void* block = std::malloc(size == 0 ? 1 : size);
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    void* block = alignment == 0
+                      ? std::malloc(size == 0 ? 1 : size)
+                      : std::aligned_alloc(alignment, (size / alignment + 1) * alignment);
     if (block == nullptr)
         throw std::bad_alloc();
     liveBytes += malloc_usable_size(block);
@@ -104,6 +107,19 @@ void operator delete(void* block, std::size_t) noexcept
     Release(block);
 }
 void operator delete[](void* block, std::size_t) noexcept
+{
+    Release(block);
+}
+// The node queue's default resource allocates with the alignment of its records.
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* block, std::align_val_t) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept
 {
     Release(block);
 }

@@ -31,12 +31,8 @@ int64_t Binomial(int32_t n, int32_t k)
 int32_t CountBits(int32_t value, int32_t n)
 {
     int32_t count = 0;
-    uint32_t probe = 1;
-    for (int32_t i = 0; i < n; ++i) {
-        if (static_cast<int32_t>(static_cast<uint32_t>(value) & probe) > 0)
-            ++count;
-        probe += probe;
-    }
+    for (int32_t i = 0; i < n && i < 31; ++i)
+        count += HasBit(value, i) ? 1 : 0;
     return count;
 }
 

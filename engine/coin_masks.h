@@ -11,7 +11,14 @@ namespace engine {
 // expansion alone queues n choose k nodes: C(30, 15) would be 155 million.
 constexpr int32_t kMaxSearchCoins = 20;
 
-// Set bits among the lowest n bits of value; bit 31 never counts, the test being "above 0".
+// Whether bit i of value counts as set: value AND 2^i, read as a signed 32-bit value, is above 0,
+// so bit 31 never counts, nor does any i outside 0 to 30.
+inline bool HasBit(int32_t value, int32_t i)
+{
+    return i >= 0 && i < 31 && ((static_cast<uint32_t>(value) >> i) & 1u) != 0;
+}
+
+// Bits of value among the lowest n that HasBit counts.
 int32_t CountBits(int32_t value, int32_t n);
 
 // n! in 32-bit arithmetic, wrapping above 12; 1 for every n below 2.

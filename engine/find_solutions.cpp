@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The breadth-first search for solutions and its report lines.
+
 #include "engine/find_solutions.h"
 
 #include "engine/coin_masks.h"
@@ -41,35 +44,41 @@ bool RuleIsMet(int32_t stopRule, int32_t solutionsFound)
     }
 }
 
-// Set bits of value. std::bitset's count calls a library routine on the baseline x86-64 target,
-// which cost a tenth of the searches that expand a node for every three children.
-int32_t SetBits(uint32_t value)
+// The two lines for the solution that move makes of parent; moves is the list that every move of
+// the path comes from, in ascending order, and texts their texts. pieces is room to reuse.
+void Report(const NodeQueue& queue, const TPathtohere& parent, int32_t move,
+            const std::vector<int32_t>& moves, const std::vector<std::string>& texts,
+            const LineSink& sink, std::vector<const std::string*>& pieces)
 {
-    value -= (value >> 1) & 0x55555555u;
-    value = (value & 0x33333333u) + ((value >> 2) & 0x33333333u);
-    value = (value + (value >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<int32_t>((value * 0x01010101u) >> 24);
-}
-
-// The two lines for the solution that move makes of node; moves is the list that every move of
-// the path comes from, in ascending order, and texts their texts.
-void Report(const TPathtohere& node, int32_t move, const std::vector<int32_t>& moves,
-            const std::vector<std::string>& texts, const LineSink& sink)
-{
-    sink("Solution found in " + std::to_string(node.Depth + 1) + " steps");
-    const auto textOf = [&](int32_t m) -> const std::string& {
-        return texts[static_cast<std::size_t>(std::lower_bound(moves.begin(), moves.end(), m) -
-                                              moves.begin())];
+    const auto textOf = [&](int32_t m) {
+        return &texts[static_cast<std::size_t>(std::lower_bound(moves.begin(), moves.end(), m) -
+                                               moves.begin())];
     };
+    pieces.assign(1, textOf(move));
+    queue.WalkBack(parent, [&](int32_t m) { pieces.push_back(textOf(m)); });
+    sink("Solution found in " + std::to_string(pieces.size()) + " steps");
     std::string line = "Coins to flip: ";
-    line.reserve(line.size() + (static_cast<std::size_t>(node.Depth) + 1) * textOf(move).size());
-    for (const int32_t* m = node.Path; m != node.Path + node.Depth; ++m)
-        line += textOf(*m);
-    line += textOf(move);
+    std::size_t size = line.size();
+    for (const std::string* piece : pieces)
+        size += piece->size();
+    line.resize(size);
+    // From the last move back, as the walk gives them.
+    for (const std::string* piece : pieces) {
+        size -= piece->size();
+        std::copy(piece->begin(), piece->end(), line.begin() + static_cast<std::ptrdiff_t>(size));
+    }
     sink(line);
 }
 
 }  // namespace
+
+std::size_t MostNodes(std::size_t moveCount)
+{
+    if (moveCount < 2)
+        return moveCount == 0 ? 1 : 200;
+    const std::size_t expansions = (kQueueCap - 1) / (moveCount - 1) + 1;
+    return 1 + expansions * moveCount;
+}
 
 std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n)
 {
@@ -77,11 +86,9 @@ std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n)
     texts.reserve(moves.size());
     for (int32_t move : moves) {
         std::string text = "(";
-        uint32_t probe = 1;
-        for (int32_t i = 0; i < n; ++i, probe += probe) {
-            if (static_cast<int32_t>(static_cast<uint32_t>(move) & probe) > 0)
+        for (int32_t i = 0; i < n && i < 31; ++i)
+            if (HasBit(move, i))
                 text += std::to_string(i + 1) + ",";
-        }
         // The comma after the last coin becomes the closing parenthesis; a move with no coin
         // below n (only a caller's own list has one) still gets both.
         if (text.back() == ',')
@@ -101,28 +108,29 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
     const std::vector<int32_t> moves = MakeMoveList(n, k);
     // A move's coins never change during a search, so its text is made once.
     const std::vector<std::string> texts = MoveTexts(moves, n);
-    queue.Push(TPathtohere{});
+    queue.Reserve(MostNodes(moves.size()));
+    queue.PushStart();
+
+    // By a row XOR the goal, the one move that could take the row there: whether it is a move.
+    std::vector<char> isMove(static_cast<uint32_t>(goal) + std::size_t{1});
+    for (int32_t move : moves)
+        isMove[static_cast<uint32_t>(move)] = 1;
     const int32_t* first = moves.data();
     const int32_t* last = first + moves.size();
-
+    std::vector<const std::string*> pieces;
     int32_t solutionsFound = 0;
     bool stop = false;
     do {
         const TPathtohere current = queue.Pop();
-        // Only the move that turns over every coin still showing heads reaches the goal, and it
-        // is one of the list when it turns over k coins. Then the children before it are queued,
-        // it is reported, and it and the rest are queued, as making, testing and queueing each
-        // child in turn would.
+        // All children are queued before the one that reaches the goal, if any, is reported: the
+        // report is the same, and the queue's loop need not stop for it. A sink that throws
+        // leaves them queued for the next reset, as it would any others.
+        queue.Push(current, first, last);
         const int32_t solving = current.Arrangement ^ goal;
-        if (SetBits(static_cast<uint32_t>(solving)) != k) {
-            queue.Push(current, first, last);
-        } else {
-            const int32_t* split = std::lower_bound(first, last, solving);
-            queue.Push(current, first, split);
-            Report(current, solving, moves, texts, sink);
+        if (isMove[static_cast<uint32_t>(solving)] != 0) {
+            Report(queue, current, solving, moves, texts, sink, pieces);
             ++solutionsFound;
             stop = RuleIsMet(stopRule, solutionsFound);
-            queue.Push(current, split, last);
         }
         if (queue.Count() == 0 || queue.Count() > kQueueCap)
             stop = true;

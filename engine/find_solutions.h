@@ -3,6 +3,7 @@
 #include "engine/coin_masks.h"
 #include "engine/node_queue.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,10 @@ enum StopRule : int32_t { kShortestSolution = 0, kFirst10Solutions = 1, kFirst10
 
 // The search gives up once more than this many nodes wait in the queue after an expansion.
 constexpr int32_t kQueueCap = 100000;
+
+// The most nodes a search over moveCount moves makes: the cap bounds every search with two moves
+// or more, and a single move reaches a hundred solutions in 199 expansions.
+std::size_t MostNodes(std::size_t moveCount);
 
 // "(1,2,3)," for each move of moves, coins numbered from 1: what a path text is made of.
 std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n);

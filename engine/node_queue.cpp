@@ -1,68 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The node queue's room, and its paths as lists.
+
 #include "engine/node_queue.h"
 
 #include <algorithm>
-#include <string>
 
 namespace engine {
 
-void NodeQueue::Push(const TPathtohere& node)
+void NodeQueue::Reserve(std::size_t records)
 {
-    if (static_cast<uint32_t>(node.Depth) > static_cast<uint32_t>(kMaxDepth))
-        TooDeep(node.Depth);
-    const std::size_t size = 2 + static_cast<std::size_t>(node.Depth);
-    if (static_cast<std::size_t>(tailLimit_ - tail_) < size)
-        NextTailChunk();
-    tail_[0] = node.Arrangement;
-    tail_[1] = node.Depth;
-    std::copy(node.Path, node.Path + node.Depth, tail_ + 2);
-    tail_ += size;
-    ++count_;
-}
-
-void NodeQueue::Clear() noexcept
-{
-    count_ = 0;
-    headChunk_ = tailChunk_ = 0;
-    popped_ = nullptr;
-    if (!chunks_.empty()) {
-        head_ = tail_ = chunks_[0].ints.data();
-        tailLimit_ = tail_ + kChunkInts - kSlack;
+    if (records > room_) {
+        records_.resize(records);
+        room_ = records;
     }
 }
 
-void NodeQueue::NextTailChunk()
+void NodeQueue::PushStart()
 {
-    if (chunks_.empty()) {
-        chunks_.push_back({std::vector<int32_t>(kChunkInts), nullptr});
-        head_ = tail_ = chunks_[0].ints.data();
-        tailLimit_ = tail_ + kChunkInts - kSlack;
-        return;
-    }
-    chunks_[tailChunk_].end = tail_;
-    std::size_t next = (tailChunk_ + 1) % chunks_.size();
-    // The head's chunk holds queued nodes or the one popped last, whose path is still read.
-    if (next == headChunk_) {
-        next = tailChunk_ + 1;
-        chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(next),
-                       {std::vector<int32_t>(kChunkInts), nullptr});
-        if (headChunk_ >= next)
-            ++headChunk_;
-    }
-    tailChunk_ = next;
-    tail_ = chunks_[next].ints.data();
-    tailLimit_ = tail_ + kChunkInts - kSlack;
+    if (tail_ == room_)
+        Grow(1);
+    records_[tail_++] = {0, -1, 0};
 }
 
-void NodeQueue::NextHeadChunk()
+void NodeQueue::Grow(std::size_t count)
 {
-    headChunk_ = (headChunk_ + 1) % chunks_.size();
-    head_ = chunks_[headChunk_].ints.data();
+    Reserve(std::max({std::size_t{64}, 2 * records_.size(), tail_ + count}));
 }
 
-void NodeQueue::TooDeep(int64_t depth)
+std::vector<int32_t> NodeQueue::Path(const TPathtohere& node) const
 {
-    throw std::length_error("NodeQueue::Push: a path of " + std::to_string(depth) +
-                            " moves; a node holds at most " + std::to_string(kMaxDepth));
+    std::vector<int32_t> path;
+    WalkBack(node, [&](int32_t move) { path.push_back(move); });
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int32_t NodeQueue::Depth(const TPathtohere& node) const
+{
+    int32_t depth = 0;
+    WalkBack(node, [&](int32_t) { ++depth; });
+    return depth;
 }
 
 }  // namespace engine

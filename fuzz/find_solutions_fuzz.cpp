@@ -106,10 +106,8 @@ int32_t DrawRule(FuzzedDataProvider& in)
 void Run(const Case& c, bool secondCall)
 {
     engine::NodeQueue queue;
-    for (int32_t i = 0; i < c.queued; ++i) {
-        const int32_t move = i;
-        queue.Push(i % 2 == 0 ? engine::TPathtohere{} : engine::TPathtohere{move, &move, 1});
-    }
+    for (int32_t i = 0; i < c.queued; ++i)
+        queue.PushStart();
 
     const bool refused =
         c.k < 1 || c.n > kLargestAccepted || c.rule < 0 || c.rule > 2 || c.queued > 0;

@@ -1,12 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The node queue's contract: first in first out, count, Clear, paths, and running out of room.
+
+#include "engine/find_solutions.h"
 #include "engine/node_queue.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory_resource>
+#include <new>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,136 +22,194 @@ namespace {
 using engine::NodeQueue;
 using engine::TPathtohere;
 
+// Room from the heap, counted, and refused once more than budget bytes would be live at once.
+class BudgetResource : public std::pmr::memory_resource {
+public:
+    explicit BudgetResource(std::size_t bytes)
+        : budget(bytes)
+    {
+    }
+
+    std::size_t budget;
+    int allocations = 0;
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        if (live_ + bytes > budget)
+            throw std::bad_alloc();
+        live_ += bytes;
+        ++allocations;
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override
+    {
+        live_ -= bytes;
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override
+    {
+        return this == &other;
+    }
+
+    std::size_t live_ = 0;
+};
+
 struct Node {
     int32_t arrangement = 0;
     std::vector<int32_t> path;
 };
 
-TPathtohere View(const Node& node)
-{
-    return {node.arrangement, node.path.data(), static_cast<int32_t>(node.path.size())};
-}
-
-Node Copy(const TPathtohere& node)
-{
-    return {node.Arrangement, std::vector<int32_t>(node.Path, node.Path + node.Depth)};
-}
-
-Node LongNode(int32_t depth)
-{
-    Node node;
-    for (int32_t i = 0; i < depth; ++i) {
-        node.path.push_back(1000 + i);
-        node.arrangement ^= 1000 + i;
+// A queue beside a plain model of it: children of any popped node, in batches of any size.
+class Model {
+public:
+    explicit Model(NodeQueue& queue)
+        : queue_(queue)
+    {
+        queue_.PushStart();
+        waiting_.push_back({});
     }
-    return node;
-}
 
-void ExpectChildren(NodeQueue& queue, const Node& parent, const std::vector<int32_t>& moves)
-{
-    for (int32_t move : moves) {
-        const Node child = Copy(queue.Pop());
-        ASSERT_EQ(child.path.size(), parent.path.size() + 1) << "child by " << move;
-        EXPECT_TRUE(std::equal(parent.path.begin(), parent.path.end(), child.path.begin()))
-            << "child by " << move;
-        EXPECT_EQ(child.path.back(), move);
-        EXPECT_EQ(child.arrangement, parent.arrangement ^ move);
+    // Pops one node from both and checks that they agree; false when the queue is empty.
+    bool Pop()
+    {
+        if (waiting_.empty()) {
+            EXPECT_THROW(queue_.Pop(), std::out_of_range);
+            return false;
+        }
+        const TPathtohere node = queue_.Pop();
+        const Node& expected = waiting_.front();
+        EXPECT_EQ(node.Arrangement, expected.arrangement);
+        EXPECT_EQ(queue_.Path(node), expected.path);
+        EXPECT_EQ(queue_.Depth(node), static_cast<int32_t>(expected.path.size()));
+        popped_.push_back({node, expected});
+        waiting_.pop_front();
+        return true;
     }
-}
 
-// Against a plain deque: copies, and batches of children of the node popped last, with paths
-// long and short enough that records end at, and wrap around, many chunk boundaries.
-TEST(NodeQueueTest, FirstInFirstOutAcrossChunks)
+    // Queues the children by moves of the popped node at index; throws as the queue does.
+    void Push(std::size_t index, const std::vector<int32_t>& moves)
+    {
+        const auto& [node, expected] = popped_.at(index);
+        queue_.Push(node, moves.data(), moves.data() + moves.size());
+        for (int32_t move : moves) {
+            Node child = expected;
+            child.arrangement ^= move;
+            child.path.push_back(move);
+            waiting_.push_back(child);
+        }
+    }
+
+    std::size_t Popped() const { return popped_.size(); }
+
+    void ExpectCount() const { EXPECT_EQ(queue_.Count(), static_cast<int32_t>(waiting_.size())); }
+
+private:
+    NodeQueue& queue_;
+    std::deque<Node> waiting_;
+    std::vector<std::pair<TPathtohere, Node>> popped_;
+};
+
+TEST(NodeQueueTest, FirstInFirstOutWithPathsOfAnyPoppedNode)
 {
     std::mt19937 random(8);
     NodeQueue queue;
-    std::deque<Node> expected;
-    Node last;
-    TPathtohere lastView{};
-    bool popped = false;
-    for (int step = 0; step < 200000; ++step) {
-        const unsigned draw = random() % 8;
-        if (draw < 3 && !expected.empty()) {
-            lastView = queue.Pop();
-            popped = true;
-            last = expected.front();
-            expected.pop_front();
-            ASSERT_EQ(Copy(lastView).path, last.path) << "step " << step;
-            ASSERT_EQ(lastView.Arrangement, last.arrangement) << "step " << step;
-        } else if (draw < 7 && popped && last.path.size() < 600) {
-            std::vector<int32_t> moves(random() % 4);
-            for (int32_t& move : moves) {
-                move = static_cast<int32_t>(random() % 1024);
-                Node child = last;
-                child.path.push_back(move);
-                child.arrangement ^= move;
-                expected.push_back(child);
-            }
-            queue.Push(lastView, moves.data(), moves.data() + moves.size());
+    Model model(queue);
+    model.Pop();
+    for (int step = 0; step < 20000; ++step) {
+        if (random() % 3 == 0) {
+            model.Pop();
         } else {
-            const Node node = LongNode(static_cast<int32_t>(random() % 40));
-            queue.Push(View(node));
-            expected.push_back(node);
+            std::vector<int32_t> moves(random() % 5);
+            for (int32_t& move : moves)
+                move = static_cast<int32_t>(random() % 1024);
+            // Any node popped so far, the first and the latest more often.
+            const std::size_t popped = model.Popped();
+            const std::size_t pick = random() % 4 == 0   ? 0
+                                     : random() % 2 == 0 ? popped - 1
+                                                         : random() % popped;
+            model.Push(pick, moves);
         }
-        ASSERT_EQ(queue.Count(), static_cast<int32_t>(expected.size()));
+        model.ExpectCount();
+        if (::testing::Test::HasFailure())
+            FAIL() << "at step " << step;
     }
-}
-
-// The children of a node that took half a chunk fill the ring past the chunk holding it; its
-// moves must still be read intact for every child.
-TEST(NodeQueueTest, ChildrenOfTheNodePoppedLastFillNewChunks)
-{
-    NodeQueue queue;
-    const Node parent = LongNode(static_cast<int32_t>(NodeQueue::kChunkInts / 2) - 6);
-    queue.Push(View(parent));
-    const std::vector<int32_t> moves = {1, 2, 3, 4, 5};
-    queue.Push(queue.Pop(), moves.data(), moves.data() + moves.size());
-    EXPECT_EQ(queue.Count(), 5);
-    ExpectChildren(queue, parent, moves);
+    while (model.Pop()) {
+    }
+    model.ExpectCount();
 }
 
 TEST(NodeQueueTest, ClearEmptiesAtOnceAndKeepsTheRoom)
 {
-    NodeQueue queue;
-    const Node node = LongNode(20);
-    for (int i = 0; i < 5000; ++i)  // several chunks
-        queue.Push(View(node));
-    const int32_t* first = queue.Pop().Path;
+    BudgetResource heap(SIZE_MAX);
+    NodeQueue queue(&heap);
+    const auto fill = [&] {
+        Model model(queue);
+        for (int i = 0; i < 1000; ++i) {
+            model.Pop();
+            model.Push(model.Popped() - 1, {1, 2, 3});
+        }
+        model.ExpectCount();
+    };
+    fill();
+    const int allocations = heap.allocations;
     queue.Clear();
     EXPECT_EQ(queue.Count(), 0);
     EXPECT_THROW(queue.Pop(), std::out_of_range);
-
-    // The start node and its children, which follow it directly.
-    queue.Push(TPathtohere{});
-    const TPathtohere start = queue.Pop();
-    EXPECT_EQ(start.Path, first) << "the room that the queue had is not used again";
-    const std::vector<int32_t> moves = {3, 5, 6};
-    queue.Push(start, moves.data(), moves.data() + moves.size());
-    EXPECT_EQ(queue.Count(), 3);
-    ExpectChildren(queue, Node{}, moves);
+    fill();
+    EXPECT_EQ(heap.allocations, allocations) << "the room is allocated again after a Clear";
 }
 
-TEST(NodeQueueTest, RefusesWhatItCannotHold)
+TEST(NodeQueueTest, RefusesParentsNotYetPopped)
 {
     NodeQueue queue;
     EXPECT_THROW(queue.Pop(), std::out_of_range);
     const int32_t move = 1;
     EXPECT_THROW(queue.Push(TPathtohere{}, &move, &move + 1), std::invalid_argument);
-
-    const Node longest = LongNode(NodeQueue::kMaxDepth);
-    queue.Push(View(longest));
-    queue.Push(View(longest));
-    const TPathtohere popped = queue.Pop();
-    EXPECT_EQ(Copy(popped).path, longest.path);
-    EXPECT_THROW(queue.Push(popped, &move, &move + 1), std::length_error);
-    EXPECT_THROW(queue.Push(View(longest), &move, &move + 1), std::invalid_argument)
-        << "only the node popped last has children";
-    EXPECT_THROW(queue.Push(TPathtohere{0, nullptr, -1}), std::length_error);
+    queue.PushStart();
+    queue.PushStart();
+    const TPathtohere first = queue.Pop();
+    const TPathtohere waiting{0, first.Record + 1};
+    EXPECT_THROW(queue.Push(waiting, &move, &move + 1), std::invalid_argument);
+    EXPECT_THROW(queue.Path(waiting), std::out_of_range);
     EXPECT_EQ(queue.Count(), 1);
+}
+
+// Out of room, a push or a search throws and queues nothing; what was counted stays readable, and
+// Clear empties the queue for the next search.
+TEST(NodeQueueTest, StaysWholeWhenRoomRunsOut)
+{
+    // The first two rounds of room (64 records, then 128 while the 64 are copied) and no more.
+    BudgetResource heap(192 * 12);
+    NodeQueue queue(&heap);
+    Model model(queue);
+    bool refused = false;
+    while (!refused) {
+        ASSERT_TRUE(model.Pop());
+        try {
+            model.Push(model.Popped() - 1, {1, 2, 4});
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+        model.ExpectCount();
+    }
+    EXPECT_GT(queue.Count(), 0);
+    while (model.Pop()) {
+    }
 
     queue.Clear();
-    EXPECT_THROW(queue.Push(popped, &move, &move + 1), std::invalid_argument)
-        << "nothing popped since the reset";
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_THROW(
+        engine::FindSolutions(3, 2, engine::kShortestSolution, queue, [](const std::string&) {}),
+        std::bad_alloc);
+    EXPECT_EQ(queue.Count(), 0);
+    heap.budget = SIZE_MAX;
+    std::vector<std::string> lines;
+    engine::FindSolutions(4, 2, engine::kShortestSolution, queue,
+                          [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"Solution found in 2 steps",
+                                               "Coins to flip: (1,2),(3,4),"}));
+    EXPECT_EQ(queue.Count(), 11);
 }
 
 }  // namespace
