@@ -122,15 +122,19 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
     bool stop = false;
     do {
         const TPathtohere current = queue.Pop();
-        // All children are queued before the one that reaches the goal, if any, is reported: the
-        // report is the same, and the queue's loop need not stop for it. A sink that throws
-        // leaves them queued for the next reset, as it would any others.
-        queue.Push(current, first, last);
         const int32_t solving = current.Arrangement ^ goal;
-        if (isMove[static_cast<uint32_t>(solving)] != 0) {
+        if (isMove[static_cast<uint32_t>(solving)] == 0) {
+            queue.Push(current, first, last);
+        } else {
+            // The children before the solving one are queued, it is reported, then it and the
+            // rest are queued, as making, testing and queueing each child in turn would: a sink
+            // that throws leaves the queue as that order would.
+            const int32_t* split = std::lower_bound(first, last, solving);
+            queue.Push(current, first, split);
             Report(queue, current, solving, moves, texts, sink, pieces);
             ++solutionsFound;
             stop = RuleIsMet(stopRule, solutionsFound);
+            queue.Push(current, split, last);
         }
         if (queue.Count() == 0 || queue.Count() > kQueueCap)
             stop = true;

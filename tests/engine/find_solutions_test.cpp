@@ -230,3 +230,26 @@ TEST(SearchRefusalTest, RefusesAQueueLeftFromAnEarlierSearch)
 }
 
 }  // namespace
+
+namespace {
+
+// A sink that fails on its first line stops the search inside the expansion that finds a
+// solution: the children made before the solving one stay queued for the next reset, the solving
+// child and the rest were never made. With 7 coins, 5 per move (21 moves), the 24th expansion
+// finds (1,2,3,4,7), the seventh move in mask order, after 23 expansions that left 1 + 23 x 20.
+TEST(SearchSinkFailureTest, LeavesQueuedTheChildrenMadeBeforeTheSolvingOne)
+{
+    NodeQueue queue;
+    const auto failing = [](const std::string&) { throw std::runtime_error("sink full"); };
+    EXPECT_THROW(FindSolutions(7, 5, engine::kShortestSolution, queue, failing),
+                 std::runtime_error);
+    EXPECT_EQ(queue.Count(), 1 + 23 * 20 - 1 + 6);
+
+    queue.Clear();
+    std::vector<std::string> lines;
+    FindSolutions(7, 5, engine::kShortestSolution, queue,
+                  [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+}  // namespace
