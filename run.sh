@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets the machine up, builds the program as released and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets the machine up, checks the house style, builds, and runs every test: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a short fixed run of each fuzz target, then cross-built for
 # Windows and tested under Wine (the window and its zip too when a Qt for Windows kit is at hand,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search against the floor of bench/flat_search.h, side by side in one run.
 
 #include "bench/flat_search.h"

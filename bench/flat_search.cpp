@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The floor search over one flat array of records.
+
 #include "bench/flat_search.h"
 
 #include "engine/coin_masks.h"

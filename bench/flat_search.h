@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The floor the engine is measured against: one flat array of records.
+
 #pragma once
 
 // The floor the engine is measured against: the same search, with the same report, over one flat

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak heap bytes of one search, from a fresh queue to the release of what it leaves queued,
 // against the floor's, from fresh room to its release. Every allocation of this program goes
 // through the counting operator new below; the figure is the peak of the bytes live at once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The project's warning flags, in one interface target that every target of ours links PRIVATE, so
 # that they reach our own sources and never a user of the libraries or a third-party build.
 add_library(flipsy_warnings INTERFACE)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The move list, the goal mask and the bit count of coin masks.
+
 #include "engine/coin_masks.h"
 
 #include "maths/numtheory/integer_power.h"

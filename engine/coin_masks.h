@@ -1,6 +1,7 @@
-#pragma once
-
+// SPDX-License-Identifier: MIT
 // Coin arrangements and moves as bit masks: bit i stands for coin i+1, a set bit means tails.
+
+#pragma once
 
 #include <cstdint>
 #include <vector>

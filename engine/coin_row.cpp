@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The rule of a click in play by hand.
+
 #include "engine/coin_row.h"
 
 #include "engine/coin_masks.h"

@@ -1,6 +1,7 @@
-#pragma once
-
+// SPDX-License-Identifier: MIT
 // Play by hand: what one click on a coin letter does to the row.
+
+#pragma once
 
 #include <cstdint>
 

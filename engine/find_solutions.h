@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The breadth-first search for solutions and its report lines.
+
 #pragma once
 
 #include "engine/coin_masks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs FindSolutions on counts and stop rules drawn from the input and checks, independently of
 // the engine, what its report and the queue it leaves behind must look like.
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Fails, naming the files, when any C++ file differs from the house style in .clang-format.
+# Fails, naming the files, when any C++ file differs from the house style in .clang-format, or
+# when a source file does not open with its licence line, on which the package's copyright file
+# ("Files: *", Expat) rests.
 #   scripts/check_format.sh        check
 #   scripts/check_format.sh --fix  rewrite the files in place
 set -euo pipefail
@@ -13,5 +15,18 @@ if [ "${1:-}" = "--fix" ]; then
 fi
 if ! clang-format --dry-run --Werror "${files[@]}"; then
   echo "check_format.sh: the files above differ from .clang-format; scripts/check_format.sh --fix" >&2
+  exit 1
+fi
+
+# The licence line within a file's first three lines (after a #! line), then what the file holds.
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' \
+  '*/CMakeLists.txt' run.sh test.sh .ci/run)
+unlicensed=()
+for f in "${sources[@]}"; do
+  head -n 3 "$f" | grep -q 'SPDX-License-Identifier: MIT' || unlicensed+=("$f")
+done
+if [ ${#unlicensed[@]} -gt 0 ]; then
+  printf '%s\n' "${unlicensed[@]}" >&2
+  echo "check_format.sh: the files above lack 'SPDX-License-Identifier: MIT' at their top" >&2
   exit 1
 fi

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The program's entry point.
+
 #include "ui/flipsy_application.h"
 #include "ui/program.h"
 

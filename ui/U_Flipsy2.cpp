@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The main window: its layout, play by hand and the search command.
+
 #include "ui/U_Flipsy2.h"
 
 #include "engine/find_solutions.h"

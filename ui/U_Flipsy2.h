@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The main window TForm1: its controls, handlers and play state.
+
 #pragma once
 
 #include "engine/coin_row.h"

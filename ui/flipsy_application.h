@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The application object, with the program's icon and last error box.
+
 #pragma once
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Centring top-level windows frame and all.
+
 #include "ui/placement.h"
 
 #include <QEvent>

@@ -1,7 +1,8 @@
-#pragma once
-
+// SPDX-License-Identifier: MIT
 // Where the program's top-level windows go on the screen: frame and all, in the middle of the
 // primary screen.
+
+#pragma once
 
 #include <QMargins>
 #include <QObject>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The program's start-up and shut-down, in order.
+
 #include "ui/program.h"
 
 Program::Program()

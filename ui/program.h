@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The program's start-up and shut-down, in order.
+
 #pragma once
 
 #include "maths/bigint/bigint_unit.h"

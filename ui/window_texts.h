@@ -1,6 +1,7 @@
-#pragma once
+// SPDX-License-Identifier: MIT
+// The window's own texts: the help text and the credit line.
 
-// The window's own texts.
+#pragma once
 
 #include "ui/flipsy_config.h"
 

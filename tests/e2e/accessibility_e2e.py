@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Plays flipsy2 as a screen-reader user does, through the accessibility bus alone: checks that
 nothing inside the window passes for a window of its own, finds the coin letters, plays the
 three-move game for 7 coins and 5 per move with their actions, listening to what is announced,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts flipsy2 on an X server of its own at 120 dpi with a session bus and the accessibility
 # bus, and has accessibility_e2e.py play it the way a screen reader does. The credit link opens
 # through a stand-in for xdg-open, first on PATH, that writes down what it was given.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts flipsy2 with the Orca screen reader on an X server of its own, speech going through
 # speech-dispatcher and espeak-ng to ALSA's null device, and checks from Orca's debug log what it
 # says as the keys go through the Tab stops, into the coin row, select a coin and make a move.

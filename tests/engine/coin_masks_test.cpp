@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the coin masks and the move list.
+
 #include "engine/coin_masks.h"
 #include "tests/support/choose.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the rule of a click in play by hand.
+
 #include "engine/coin_row.h"
 
 #include <gtest/gtest.h>

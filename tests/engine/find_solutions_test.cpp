@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the search's reports and the nodes it leaves.
+
 #include "engine/find_solutions.h"
 #include "tests/support/report_check.h"
 

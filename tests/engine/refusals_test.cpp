@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the engine's and the maths library's public functions do with input that the window never
 // passes: each answers or refuses at once, with no undefined behaviour (the sanitizer build runs
 // this too).

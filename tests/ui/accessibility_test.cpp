@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader finds in the window: a name for every control, read through QAccessible
 // as an assistive technology reads it, coin names and states that follow play, announced as they
 // change, and actions that play the game as clicks do.

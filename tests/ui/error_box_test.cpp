@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An error in a handler ends in the error box, which the handler shows itself, and the window
 // goes on. The test runs under a plain application object: an error that left the handler would
 // unwind through Qt and end the test.

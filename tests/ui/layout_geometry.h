@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// The layout's rectangles at 120 dpi, the tests' own copy.
+
 #pragma once
 
 // The window's layout: each control's rectangle in pixels at the design density of 120 dpi,

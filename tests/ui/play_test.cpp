@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Play by hand and the search command, driven through real mouse and key events and read back
 // from the coin letters, as a player sees them.
 

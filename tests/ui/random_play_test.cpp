@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random user actions on the real window, each followed by a check of what play, the
 // count entries, the reset and the search promise. The actions are seeded: FLIPSY_RANDOM_SEED picks
 // another run, FLIPSY_RANDOM_ACTIONS a longer one, and a failure names the seed and the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at densities other than the layout's, as ctest runs it: 96, 144 and 192 dpi
 // (QT_FONT_DPI), and Qt's own scale factors 1.5 and 2 (QT_SCALE_FACTOR). Every control stands
 // within a device pixel of its place scaled from the layout, the window paints at the device's

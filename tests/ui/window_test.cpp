@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as laid out, measured at 120 dpi (QT_FONT_DPI=120), where the layout's pixel
 // counts hold on the device.
 

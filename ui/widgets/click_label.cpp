@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// A label that reports clicks.
+
 #include "ui/widgets/click_label.h"
 
 #include <QAccessibleWidget>

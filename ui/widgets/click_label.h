@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// A label that reports clicks.
+
 #pragma once
 
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// A captioned group of exclusive choices in one column.
+
 #pragma once
 
 #include <QButtonGroup>

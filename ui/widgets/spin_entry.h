@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// A numeric entry that reads any text and bounds on leaving.
+
 #pragma once
 
 #include <QAbstractSpinBox>

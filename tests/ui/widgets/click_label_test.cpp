@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the clickable label.
+
 #include "tests/support/clicks.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/coin_button.h"

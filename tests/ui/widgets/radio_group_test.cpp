@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the radio group.
+
 #include "ui/widgets/radio_group.h"
 
 #include <QRadioButton>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Tests of the numeric entry.
+
 #include "tests/support/clicks.h"
 #include "ui/widgets/spin_entry.h"
 
