@@ -447,7 +447,7 @@ void TForm1::FormCreate()
     QFont letterFont = Panel1->font();
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
-    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+    for (int32_t slot = 0; slot < engine::kCoinSlots; ++slot) {
         auto* letter = new CoinButton(Proto->text(), Panel1);
         letter->setObjectName(QStringLiteral("Coin%1").arg(slot + 1));
         letter->hide();
@@ -491,7 +491,7 @@ void TForm1::ResetBtnClick()
 
 void TForm1::ResetCoinLabels()
 {
-    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+    for (int32_t slot = 0; slot < engine::kCoinSlots; ++slot) {
         CoinButton* letter = CoinLabels[slot];
         letter->setVisible(slot < NbrCoins);
         // Nor can the keyboard or a screen reader reach a hidden one.
@@ -547,7 +547,7 @@ void TForm1::ProtoClick()
 engine::CoinRow TForm1::ReadCoinRow() const
 {
     engine::CoinRow row;
-    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+    for (int32_t slot = 0; slot < engine::kCoinSlots; ++slot) {
         const CoinButton* letter = CoinLabels[slot];
         if (letter->face() == kTails)
             row.tails |= 1u << slot;
@@ -559,7 +559,7 @@ engine::CoinRow TForm1::ReadCoinRow() const
 
 void TForm1::ShowCoinRow(const engine::CoinRow& row)
 {
-    for (int32_t slot = 0; slot < kCoinSlots; ++slot) {
+    for (int32_t slot = 0; slot < engine::kCoinSlots; ++slot) {
         CoinButton* letter = CoinLabels[slot];
         const bool tails = (row.tails >> slot & 1u) != 0;
         const bool selected = (row.selected >> slot & 1u) != 0;
@@ -619,7 +619,7 @@ void TForm1::AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& 
 {
     QStringList turned;
     int32_t tails = 0;
-    for (int32_t slot = 0; slot < std::min(NbrCoins, kCoinSlots); ++slot) {
+    for (int32_t slot = 0; slot < std::min(NbrCoins, engine::kCoinSlots); ++slot) {
         if (((before.tails ^ after.tails) >> slot & 1u) != 0)
             turned << QString::number(slot + 1);
         if ((after.tails >> slot & 1u) != 0)
@@ -630,6 +630,6 @@ void TForm1::AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& 
                                      .arg(MoveCount)
                                      .arg(turned.join(QStringLiteral(", ")))
                                      .arg(tails)
-                                     .arg(std::min(NbrCoins, kCoinSlots)));
+                                     .arg(std::min(NbrCoins, engine::kCoinSlots)));
     moveNote_->show();
 }

@@ -52,14 +52,12 @@ public:
     RadioGroup* NbrSolutionsGrp;
     QPushButton* SearchBtn;
 
-    // The play state. The coin letters are the board: their captions are the faces, their colours
+    // The play state. The coin letters are the board: their faces are the coins' and their colours
     // the selection.
-    static constexpr int32_t kCoinSlots = engine::kCoinSlots;
-
     engine::NodeQueue Queue;
     int32_t NbrCoins = 0;
     int32_t NbrReverse = 0;
-    std::array<CoinButton*, kCoinSlots> CoinLabels{};
+    std::array<CoinButton*, engine::kCoinSlots> CoinLabels{};
     int32_t MoveCount = 0;
 
 protected:

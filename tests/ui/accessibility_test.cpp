@@ -198,7 +198,7 @@ void AccessibilityTest::controlNames()
     QCOMPARE(ValueOf(w.NbrCoinsEdt), QStringLiteral("7"));
     QCOMPARE(ValueOf(w.NbrReverseEdt), QStringLiteral("5"));
 
-    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+    for (int slot = 0; slot < engine::kCoinSlots; ++slot)
         QCOMPARE(NameOf(w.CoinLabels[slot]),
                  QStringLiteral("Coin %1, heads, not selected").arg(slot + 1));
 }
@@ -285,7 +285,7 @@ void AccessibilityTest::coinNamesFollowPlay()
         for (std::size_t i = 0; i < coinEvents.size(); ++i)
             QVERIFY(coinEvents[i].object == coin(step.announced[i].first));
 
-        for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+        for (int slot = 0; slot < engine::kCoinSlots; ++slot)
             QVERIFY2(NameOf(window->CoinLabels[slot]) == expectedCoinName(slot),
                      qPrintable(QStringLiteral("%1: coin %2 reads \"%3\"")
                                     .arg(step.what)

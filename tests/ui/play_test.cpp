@@ -140,8 +140,8 @@ void PlayTest::firstActivationShowsTheRow()
     // size of the template's "H".
     QCOMPARE(window->devicePixelRatioF(), 1.0);
     QCOMPARE(window->Proto->geometry(), QRect(504, 328, 17, 27));
-    const int lefts[TForm1::kCoinSlots] = {504, 531, 558, 585, 612, 639, 666, 693, 720, 747};
-    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+    const int lefts[engine::kCoinSlots] = {504, 531, 558, 585, 612, 639, 666, 693, 720, 747};
+    for (int slot = 0; slot < engine::kCoinSlots; ++slot)
         QCOMPARE(window->CoinLabels[slot]->geometry(), QRect(lefts[slot], 328, 17, 27));
 }
 

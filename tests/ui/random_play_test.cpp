@@ -66,7 +66,7 @@ struct Board {
     QString text() const
     {
         QString faces;
-        for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
+        for (int slot = 0; slot < engine::kCoinSlots; ++slot) {
             const bool tails = (row.tails >> slot & 1u) != 0;
             const bool red = (row.selected >> slot & 1u) != 0;
             faces += red ? (tails ? u't' : u'h') : (tails ? u'T' : u'H');
@@ -122,7 +122,7 @@ void RandomPlayTest::init()
 {
     QVERIFY(window.open());
     const auto note = [this](int slot) { return [this, slot] { clickedLetters.push_back(slot); }; };
-    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+    for (int slot = 0; slot < engine::kCoinSlots; ++slot)
         connect(window->CoinLabels[slot], &CoinButton::clicked, this, note(slot));
     connect(window->Proto, &ClickLabel::clicked, this, note(-1));
     connect(window->NbrCoinsEdt, &SpinEntry::textChanged, this, [this] { ++coinCountChanges; });
@@ -145,7 +145,7 @@ QPoint RandomPlayTest::randomPointIn(const QRect& rect)
 // A slot's place, shown or not: a hidden letter's place gets whatever lies beneath it.
 QString RandomPlayTest::clickLetter(bool twice)
 {
-    const int slot = below(TForm1::kCoinSlots);
+    const int slot = below(engine::kCoinSlots);
     const CoinButton* letter = window->CoinLabels[slot];
     const QPoint at = randomPointIn(letter->geometry());
     if (twice)
@@ -315,7 +315,7 @@ QString RandomPlayTest::clickButton(QPushButton* button)
 Board RandomPlayTest::readBoard() const
 {
     Board board;
-    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
+    for (int slot = 0; slot < engine::kCoinSlots; ++slot) {
         if (window->CoinLabels[slot]->face() == QLatin1String("T"))
             board.row.tails |= 1u << slot;
         if (TextColor(window->CoinLabels[slot]) == QColor(Qt::red))
@@ -368,8 +368,8 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
     if (w.Proto->isHidden() || w.Proto->text() != QLatin1String("H"))
         return QStringLiteral("the template changed");
 
-    const int shown = std::clamp(n, 0, static_cast<int>(TForm1::kCoinSlots));
-    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
+    const int shown = std::clamp(n, 0, static_cast<int>(engine::kCoinSlots));
+    for (int slot = 0; slot < engine::kCoinSlots; ++slot) {
         const CoinButton* letter = w.CoinLabels[slot];
         const QString caption = letter->face();
         const QColor colour = TextColor(letter);

@@ -109,7 +109,7 @@ void ScalingTest::coinRow()
     // The 10 layout pixels between letters, to the nearest of the window's pixels.
     QVERIFY2(std::abs(gap - 10 * window->logicalDpiY() / 120.0) <= 0.5,
              qPrintable(QString::number(gap)));
-    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot) {
+    for (int slot = 0; slot < engine::kCoinSlots; ++slot) {
         const CoinButton* letter = window->CoinLabels[slot];
         QCOMPARE(letter->pos(), QPoint(proto.left() + slot * (proto.width() + gap), proto.top()));
         QVERIFY(letter->height() >= proto.height());
@@ -119,7 +119,7 @@ void ScalingTest::coinRow()
     const std::map<int, std::pair<int, int>> firstAndStep = {{96, {403, 22}}, {144, {605, 32}}};
     const auto expected = firstAndStep.find(window->logicalDpiY());
     QVERIFY(expected != firstAndStep.end());
-    for (int slot = 0; slot < TForm1::kCoinSlots; ++slot)
+    for (int slot = 0; slot < engine::kCoinSlots; ++slot)
         QCOMPARE(window->CoinLabels[slot]->x(),
                  expected->second.first + slot * expected->second.second);
 }
