@@ -5,6 +5,7 @@
 
 #include "engine/find_solutions.h"
 #include "ui/message_boxes.h"
+#include "ui/widgets/accessible_role.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/coin_button.h"
 #include "ui/widgets/panel_frame.h"
@@ -14,7 +15,6 @@
 #include "ui/window_layout.h"
 #include "ui/window_texts.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -199,25 +199,18 @@ void Place(QWidget* widget, const DesignRect& rect)
     widget->setGeometry(ScaledRect(LayoutScale(widget), rect));
 }
 
-// A plain widget reaches screen readers as a filler even where it is the window; as a window (a
-// frame on the bus) its title is read as the window's and it is known to be the active one.
-QAccessibleInterface* AccessibleWindowFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TForm1") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleWindowFor);
+    // A plain widget reaches screen readers as a filler even where it is the window; as a window
+    // (a frame on the bus) its title is read as the window's and it is known to be the active one.
+    static const bool roleSet = [] {
+        SetAccessibleRoleOfClass("TForm1", QAccessible::Window);
         return true;
     }();
-    Q_UNUSED(factoryInstalled);
+    Q_UNUSED(roleSet);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Flipsy V2.0"));

@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: MIT
-// PanelFrame and the accessible interface that makes it a panel.
+// PanelFrame: a frame that holds controls, a panel to screen readers.
 #include "ui/widgets/panel_frame.h"
 
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface* AccessiblePanelFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("PanelFrame") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
-    return nullptr;
-}
-
-}  // namespace
+#include "ui/widgets/accessible_role.h"
 
 PanelFrame::PanelFrame(QWidget* parent)
     : QFrame(parent)
 {
     // Before the first panel can be asked for its interface.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessiblePanelFor);
+    static const bool roleSet = [] {
+        SetAccessibleRoleOfClass("PanelFrame", QAccessible::Pane);
         return true;
     }();
-    Q_UNUSED(factoryInstalled);
+    Q_UNUSED(roleSet);
 }
