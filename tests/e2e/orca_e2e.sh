@@ -49,10 +49,11 @@ e2e_started $!
 # What Orca has said so far, one utterance a line, and how many of those lines were read.
 said() { grep -a -o "SPEECH OUTPUT: '[^']*'" "$log" 2>/dev/null | sed "s/^SPEECH OUTPUT: '//; s/'$//" || true; }
 heard=0
-# hear TEXT: waits for Orca to say TEXT after everything heard so far.
+# hear TEXT: waits for Orca to say TEXT after everything heard so far, for up to 30 s: on a
+# loaded machine Orca's start and its first words take many seconds.
 hear() {
   local _ line
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     line=$(said | tail -n +$((heard + 1)) | grep -n -F -x -- "$1" | head -n1 | cut -d: -f1 || true)
     if [ -n "$line" ]; then
       heard=$((heard + line))
@@ -75,7 +76,7 @@ press() {
 
 hear "Screen reader on."
 # Orca listens to the bus from here on; the program is started once it does, as a user would find it.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   grep -aq "ORCA: Starting registry" "$log" && break
   sleep 0.1
 done
