@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QMetaObject>
-#include <QMouseEvent>
 #include <QPalette>
 
 namespace {
@@ -97,6 +96,7 @@ void ClickLabel::init()
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    connect(&clicks_, &LabelClicks::clicked, this, &ClickLabel::clicked);
 }
 
 void ClickLabel::click()
@@ -123,39 +123,4 @@ void ClickLabel::setAccessibleHidden(bool on)
 bool ClickLabel::isAccessibleHidden() const
 {
     return accessibleHidden_;
-}
-
-void ClickLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(event);
-        return;
-    }
-    pressed_ = true;
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mouseReleaseEvent(event);
-        return;
-    }
-    // The release reaches us wherever the pointer is, since the press grabbed the mouse.
-    const bool isClick = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (isClick)
-        emit clicked();
-}
-
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // QWidget would treat this as another press, and its release as another click.
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mouseDoubleClickEvent(event);
-        return;
-    }
-    pressed_ = false;
-    event->accept();
 }

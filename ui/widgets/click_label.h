@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/widgets/label_clicks.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QString>
@@ -33,15 +35,10 @@ public:
 signals:
     void clicked();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
 private:
     void init();
 
-    bool pressed_ = false;
+    LabelClicks clicks_{this};
     QAccessible::Role accessibleRole_ = QAccessible::Button;
     bool accessibleHidden_ = false;
 };

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// CoinButton: painting, keys and mouse counting of a coin letter.
+// CoinButton: painting and keys of a coin letter, which counts clicks as a label does.
 #include "ui/widgets/coin_button.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -88,6 +87,8 @@ CoinButton::CoinButton(const QString& face, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     // The letter needs no background role of its own: it paints as a label does.
     setForegroundRole(QPalette::WindowText);
+    // The mouse counts as on a label, not as on a button, which would show itself pressed.
+    connect(&clicks_, &LabelClicks::clicked, this, &CoinButton::click);
     fitToText();
 }
 
@@ -187,47 +188,6 @@ void CoinButton::focusAlongRow(int key)
     else if (key == Qt::Key_Right && here + 1 != row.end())
         to = *(here + 1);
     to->setFocus(Qt::OtherFocusReason);
-}
-
-void CoinButton::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    pressed_ = true;
-    event->accept();
-}
-
-void CoinButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    // The release reaches us wherever the pointer is, since the press grabbed the mouse.
-    const bool isClick = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (isClick)
-        click();
-}
-
-void CoinButton::mouseMoveEvent(QMouseEvent* event)
-{
-    // A button would show itself pressed and released as the pointer moves; a letter does not.
-    event->accept();
-}
-
-void CoinButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // QWidget would treat this as another press, and its release as another click.
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    pressed_ = false;
-    event->accept();
 }
 
 void CoinButton::nextCheckState()

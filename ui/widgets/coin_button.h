@@ -2,6 +2,8 @@
 // CoinButton: one letter of the coin row, a checkable button that paints only its letter.
 #pragma once
 
+#include "ui/widgets/label_clicks.h"
+
 #include <QAbstractButton>
 #include <QString>
 
@@ -40,10 +42,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void nextCheckState() override;
 
 private:
@@ -53,5 +51,5 @@ private:
     // Not the button's text, which Qt would announce to screen readers on every change as a new
     // name; the owner names the coin.
     QString face_;
-    bool pressed_ = false;
+    LabelClicks clicks_{this};
 };
