@@ -15,9 +15,9 @@ LabelClicks::LabelClicks(QWidget* widget)
 bool LabelClicks::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched != widget_ || (type != QEvent::MouseButtonPress &&
-                               type != QEvent::MouseButtonRelease &&
-                               type != QEvent::MouseButtonDblClick))
+    if (watched != widget_ ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+         type != QEvent::MouseButtonDblClick))
         return QObject::eventFilter(watched, event);
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
