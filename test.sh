@@ -14,7 +14,8 @@ jobs=${JOBS:-$(nproc)}
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DBUILD_TESTING=ON -DFLIPSY_WERROR=ON "$@" >/dev/null
+  # Quiet but for the tests that are skipped where they cannot hold, and why.
+  cmake -S . -B "$dir" -DBUILD_TESTING=ON -DFLIPSY_WERROR=ON "$@" | { grep -E '^-- Under Wine' || true; }
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }

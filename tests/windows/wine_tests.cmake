@@ -8,13 +8,13 @@
 # under Wine they print the reason and count as skipped.
 set(flipsy_wine_skips
   scaling_test_factor1.5
-  "its coin places are those of a 96-dpi screen under the factor; Wine's screen has 120 dpi"
+  "its coin places are those of a 96-dpi screen under the factor, and Wine's screen has 120 dpi"
   scaling_test_factor2
-  "its coin places are those of a 96-dpi screen under the factor; Wine's screen has 120 dpi"
-  looks_test_qt6ct_darker "qt6ct's colour schemes are a Linux desktop's; Windows has no such plugin"
-  looks_test_adwaita_dark "the Adwaita styles are a Linux desktop's; Windows has no such plugin"
+  "its coin places are those of a 96-dpi screen under the factor, and Wine's screen has 120 dpi"
+  looks_test_qt6ct_darker "qt6ct's colour schemes are a Linux desktop's, and Windows has no such plugin"
+  looks_test_adwaita_dark "the Adwaita styles are a Linux desktop's, and Windows has no such plugin"
   looks_test_adwaita_highcontrast_inverse
-  "the Adwaita styles are a Linux desktop's; Windows has no such plugin"
+  "the Adwaita styles are a Linux desktop's, and Windows has no such plugin"
 )
 
 # Call at the end of a directory's CMakeLists.txt, after its add_test calls.
