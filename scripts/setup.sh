@@ -10,12 +10,15 @@ set -euo pipefail
 run_packages=(
   cmake make g++
   qt6-base-dev libgl-dev
+  # Qt's private headers (with FreeType's) hint the text as the layout measured it; XCB's asks
+  # the window manager for the frame before the window first appears.
+  qt6-base-private-dev libxcb1-dev
   fonts-liberation qt6-wayland
 )
 # What the tests, the fuzzers, the Windows build and the benchmarks add; clang's runtime below.
 test_packages=(
   git pkg-config clang clang-format
-  libgtest-dev libbenchmark-dev qt6-base-private-dev
+  libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   openbox dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
