@@ -20,7 +20,8 @@ test_packages=(
   git pkg-config clang clang-format
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
-  openbox dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng
+  openbox dbus-x11 at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   qt6ct adwaita-qt6 qt6-gtk-platformtheme
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip
