@@ -85,12 +85,23 @@ done < <(compgen -e | grep '^QT_' || true)
 
 # Qt Test's report does not reach a pipe from a program under Wine; it is written to a file and
 # shown from there. FLIPSY_WINE_QT_TEST is set on the Qt tests (tests/windows/wine_tests.cmake).
-if [ -n "${FLIPSY_WINE_QT_TEST:-}" ]; then
-  report=$(mktemp "$session/qt-test-XXXXXX.txt")
+# Under load Wine now and then ends a program before it has run, with a failure and no word at
+# all (seen about once in ten runs of the whole suite); every program of ours prints something,
+# so a failure with nothing printed is said and run once more.
+out=$(mktemp "$session/out-XXXXXX")
+trap 'rm -f "$out" "$out.stdout" "$out.stderr"' EXIT
+for try in 1 2; do
   status=0
-  "$wine64" "$@" -o "Z:$report,txt" || status=$?
-  cat "$report"
-  rm -f "$report"
-  exit "$status"
-fi
-exec "$wine64" "$@"
+  if [ -n "${FLIPSY_WINE_QT_TEST:-}" ]; then
+    "$wine64" "$@" -o "Z:$out,txt" >"$out.stdout" 2>"$out.stderr" || status=$?
+    cat "$out" "$out.stdout"
+  else
+    "$wine64" "$@" >"$out.stdout" 2>"$out.stderr" || status=$?
+    cat "$out.stdout"
+  fi
+  cat "$out.stderr" >&2
+  if [ "$status" -eq 0 ] || [ "$try" -eq 2 ] || [ -s "$out" ] || [ -s "$out.stdout" ]; then
+    exit "$status"
+  fi
+  echo "wine_run: Wine ended $1 with status $status before it printed anything; once more" >&2
+done
