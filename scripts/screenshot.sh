@@ -17,7 +17,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 ./run.sh &
 e2e_started $!
 # The first run builds the program before its window appears.
-window=$(timeout 1200 xdotool search --sync --onlyvisible --name '^Flipsy V2\.0$' | head -n1) \
+window=$(wait_for_window '^Flipsy V2\.0$' 1200) \
   || fail "no window titled \"Flipsy V2.0\" appeared"
 sleep 1  # the activation's reset and the first paint
 mkdir -p "$(dirname "$out")"

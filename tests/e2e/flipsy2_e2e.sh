@@ -63,7 +63,7 @@ coin_x() { echo $((504 + ($1 - 1) * 27 + 8)); }
 for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
   click_at "$(coin_x "$coin")" 341
 done
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^flipsy2$' | head -n1) \
+box=$(wait_for_window '^flipsy2$' 10) \
   || fail "no congratulations box after the three moves"
 echo "congratulations box $box"
 xdotool windowfocus --sync "$box" key Escape || fail "could not close the box"

@@ -72,6 +72,6 @@ for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
   xdotool mousemove --window "$window" $((504 + (coin - 1) * 27 + 8)) 341 click 1
   sleep 0.15
 done
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^flipsy2$' | head -n1) \
+box=$(wait_for_window '^flipsy2$' 10) \
   || fail "no congratulations box after the three moves"
 centred "$box" "congratulations box"

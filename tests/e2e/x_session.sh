@@ -58,10 +58,8 @@ start_openbox() {
   fail "openbox did not take over the screen"
 }
 
-# wait_for_window TITLE-REGEX: prints the id of the first visible window of that title.
-wait_for_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n1
-}
+# wait_for_window, for the window of the program under test and its boxes.
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for_window.sh"
 
 # frame_of WINDOW: "left top width height" of the window with the frame that the window manager
 # gave it (none without one), on the screen.

@@ -14,6 +14,7 @@ session=$3
 homepage=$4
 screenshot=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/wait_for_window.sh"
 
 work=$(mktemp -d)
 app_pid=
@@ -44,7 +45,7 @@ rm -f "$session/opened-urls"
   >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Flipsy V2\.0$' | head -n1) \
+window=$(wait_for_window '^Flipsy V2\.0$' 60) \
   || fail "no window titled \"Flipsy V2.0\" appeared"
 read -r width height < <(xwininfo -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
 echo "window $window, client area ${width}x${height}"
@@ -91,7 +92,7 @@ expect_row ttttTHH "with four coins of the second move selected"
 click_at "$(coin_x 6)" 341
 expect_row HHHHTTH "after the second move"
 for coin in 1 2 3 4 7; do click_at "$(coin_x "$coin")" 341; done
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^flipsy2$' | head -n1) \
+box=$(wait_for_window '^flipsy2$' 10) \
   || fail "no congratulations box after the three moves"
 echo "congratulations box $box"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
