@@ -127,7 +127,9 @@ echo "browser was handed: $(cat "$session/opened-urls")"
 [ "$(cat "$session/opened-urls")" = "$homepage" ] || fail "the browser was handed another address"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+F4
+# The window closes on F4's press, so the releases after it may find it gone; what counts is that
+# the program ends, and how.
+xdotool key --window "$window" alt+F4 2>/dev/null || true
 status=0
 timeout 20 tail --pid="$app_pid" -f /dev/null || fail "flipsy2.exe still runs 20 s after Alt+F4"
 wait "$app_pid" || status=$?
