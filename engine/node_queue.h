@@ -51,10 +51,13 @@ public:
         if (room_ - tail_ < count)
             Grow(count);
         // Field by field, in a loop that calls nothing: the search spends most of its time here.
+        // The parent's fields are copied first, as the records written could otherwise be them.
+        const int32_t arrangement = parent.Arrangement;
+        const int32_t parentRecord = parent.Record;
         Record* record = records_.data() + tail_;
         for (const int32_t* move = firstMove; move != lastMove; ++move, ++record) {
-            record->arrangement = parent.Arrangement ^ *move;
-            record->parent = parent.Record;
+            record->arrangement = arrangement ^ *move;
+            record->parent = parentRecord;
             record->move = *move;
         }
         tail_ += count;

@@ -21,7 +21,8 @@ medians=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true
          --benchmark_display_aggregates_only=true)
 run() { "$@" "${medians[@]}" 2>/dev/null | grep -E '_median|^Benchmark'; }
 
-run "$build/bench/engine_bench"
+# Engine and floor interleaved, so that the machine's load falls on both alike.
+run "$build/bench/engine_bench" --benchmark_enable_random_interleaving=true
 # Each search's peak in a process of its own, so that no earlier search's room is counted in.
 "$build/bench/memory_bench" --benchmark_list_tests | while read -r name; do
   "$build/bench/memory_bench" --benchmark_filter="^${name}\$" 2>/dev/null | grep -E "^BM_"
