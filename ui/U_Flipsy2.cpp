@@ -3,6 +3,7 @@
 
 #include "ui/U_Flipsy2.h"
 
+#include "engine/coin_masks.h"
 #include "engine/find_solutions.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/accessible_role.h"
@@ -76,7 +77,7 @@ bool IsRed(const CoinButton* letter)
     return TextColor(letter) == QColor(Qt::red);
 }
 
-// What a screen reader says for a coin letter, from the letter's own caption and colour, which are
+// What a screen reader says for a coin letter, from the letter's own face and colour, which are
 // the board: its name, and its checked state for the selection. Qt tells screen readers of every
 // new name, so an unchanged one is not set again.
 void NameCoin(CoinButton* letter, int32_t coin)
@@ -489,10 +490,9 @@ void TForm1::ResetCoinLabels()
         letter->setVisible(slot < NbrCoins);
         // Nor can the keyboard or a screen reader reach a hidden one.
         letter->setEnabled(slot < NbrCoins);
-        letter->setFace(kHeads);
-        SetTextColor(letter, Qt::black);
-        NameCoin(letter, slot + 1);
     }
+    // Every slot black "H", shown or hidden.
+    ShowCoinRow(engine::CoinRow{});
     // What the last move turned over is no longer there to be found.
     moveNote_->hide();
 }
@@ -610,19 +610,18 @@ void TForm1::LeaveCoinRow(CoinButton::Exit how)
 
 void TForm1::AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& after)
 {
+    const int32_t shown = std::min(NbrCoins, engine::kCoinSlots);
     QStringList turned;
-    int32_t tails = 0;
-    for (int32_t slot = 0; slot < std::min(NbrCoins, engine::kCoinSlots); ++slot) {
+    for (int32_t slot = 0; slot < shown; ++slot) {
         if (((before.tails ^ after.tails) >> slot & 1u) != 0)
             turned << QString::number(slot + 1);
-        if ((after.tails >> slot & 1u) != 0)
-            ++tails;
     }
     moveNote_->hide();
-    moveNote_->setAccessibleName(tr("Move %1: coins %2 turned over, %3 of %4 show tails.")
-                                     .arg(MoveCount)
-                                     .arg(turned.join(QStringLiteral(", ")))
-                                     .arg(tails)
-                                     .arg(std::min(NbrCoins, engine::kCoinSlots)));
+    moveNote_->setAccessibleName(
+        tr("Move %1: coins %2 turned over, %3 of %4 show tails.")
+            .arg(MoveCount)
+            .arg(turned.join(QStringLiteral(", ")))
+            .arg(engine::CountBits(static_cast<int32_t>(after.tails), shown))
+            .arg(shown));
     moveNote_->show();
 }
