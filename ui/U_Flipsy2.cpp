@@ -207,11 +207,7 @@ TForm1::TForm1(QWidget* parent)
 {
     // A plain widget reaches screen readers as a filler even where it is the window; as a window
     // (a frame on the bus) its title is read as the window's and it is known to be the active one.
-    static const bool roleSet = [] {
-        SetAccessibleRoleOfClass("TForm1", QAccessible::Window);
-        return true;
-    }();
-    Q_UNUSED(roleSet);
+    SetAccessibleRoleOfClass("TForm1", QAccessible::Window);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Flipsy V2.0"));

@@ -35,5 +35,12 @@ void SetAccessibleRoleOfClass(const char* className, QAccessible::Role role)
 {
     if (Roles().empty())
         QAccessible::installFactory(AccessibleWidgetFor);
-    Roles().emplace_back(QString::fromLatin1(className), role);
+    const QString name = QString::fromLatin1(className);
+    for (auto& [known, knownRole] : Roles()) {
+        if (known == name) {
+            knownRole = role;
+            return;
+        }
+    }
+    Roles().emplace_back(name, role);
 }

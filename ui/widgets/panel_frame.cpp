@@ -7,10 +7,6 @@
 PanelFrame::PanelFrame(QWidget* parent)
     : QFrame(parent)
 {
-    // Before the first panel can be asked for its interface.
-    static const bool roleSet = [] {
-        SetAccessibleRoleOfClass("PanelFrame", QAccessible::Pane);
-        return true;
-    }();
-    Q_UNUSED(roleSet);
+    // Before the panel can be asked for its interface.
+    SetAccessibleRoleOfClass("PanelFrame", QAccessible::Pane);
 }
