@@ -19,8 +19,8 @@ if ! clang-format --dry-run --Werror "${files[@]}"; then
 fi
 
 # The licence line within a file's first three lines (after a #! line), then what the file holds.
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' \
-  '*/CMakeLists.txt' run.sh test.sh .ci/run)
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' '*.cmake.in' \
+  '*.rc' '*.manifest' 'CMakeLists.txt' '*/CMakeLists.txt' run.sh test.sh .ci/run)
 unlicensed=()
 for f in "${sources[@]}"; do
   head -n 3 "$f" | grep -q 'SPDX-License-Identifier: MIT' || unlicensed+=("$f")
