@@ -34,6 +34,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 if(NOT FLIPSY_QT_WINDOWS_KIT)
   set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 endif()
-# The GNU linker stamps each program with the time of its link, and two builds then differ.
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
-string(APPEND CMAKE_SHARED_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")

@@ -24,7 +24,10 @@ while(runtime)
   set(stripped ${CMAKE_CURRENT_BINARY_DIR}/runtime/${folder}/${name})
   add_custom_command(OUTPUT ${stripped}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/runtime/${folder}
-    COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${kit}/${dll}
+    # strip stamps what it writes with the time, or SOURCE_DATE_EPOCH: 0, as the linker's own
+    # programs have it, so that every build strips to the same bytes.
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
+            ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${kit}/${dll}
     DEPENDS ${kit}/${dll}
     COMMENT "Stripping ${name}"
     VERBATIM)
