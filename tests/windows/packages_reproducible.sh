@@ -11,6 +11,10 @@ source=$1
 kit=$2
 jobs=$3
 unset SOURCE_DATE_EPOCH
+if ! git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
+  echo "Skipped: $source is no git clone with a commit to clone"
+  exit 77
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
