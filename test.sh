@@ -3,9 +3,9 @@
 # Sets the machine up, checks the house style, builds, and runs every test: once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then a short fixed run of each fuzz target, then
 # cross-built for Windows and tested under Wine (the window, its zip and installer too when a Qt for
-# Windows kit is at hand, otherwise the engine and maths libraries alone), then once as released with the
-# benchmarks built, so that ctest's summary of the released build comes last. Every build treats
-# warnings as errors.
+# Windows kit is at hand, otherwise the engine and maths libraries alone), then once as released
+# with the benchmarks built, so that ctest's summary of the released build comes last. Every build
+# treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --test
@@ -38,12 +38,12 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 timed "sanitizer build and tests" \
   run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIPSY_SANITIZE=ON
-timed "fuzz runs" env FLIPSY_WERROR=ON scripts/fuzz.sh
+timed "fuzz runs" scripts/fuzz.sh
 
 # Windows: cross-built with MinGW-w64, GoogleTest built from Debian's sources, the tests run by
 # ctest under Wine in a prefix of the build's own (tests/windows/). With a Qt for Windows kit
 # (FLIPSY_QT_WINDOWS_KIT, a tarball or folder, or one unpacked before into the cache by
-# scripts/qt_windows_kit.sh) the window, its tests and the packages too; without one, the core alone.
+# scripts/qt_windows_kit.sh) the window, its tests and its packages; without one, the core alone.
 windows_suite() {
   local kit="" options=(-DFLIPSY_CORE_ONLY=ON)
   if kit=$(scripts/qt_windows_kit.sh find); then

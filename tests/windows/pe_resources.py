@@ -29,7 +29,8 @@ if struct.unpack_from("<H", data, optional)[0] != 0x20B:
 resource_rva = struct.unpack_from("<I", data, optional + 112 + 2 * 8)[0]
 table = []
 for i in range(sections):
-    size, rva, raw_size, raw = struct.unpack_from("<IIII", data, optional + optional_size + 40 * i + 8)
+    header = optional + optional_size + 40 * i
+    size, rva, raw_size, raw = struct.unpack_from("<IIII", data, header + 8)
     table.append((rva, max(size, raw_size), raw))
 
 
