@@ -11,8 +11,9 @@ run_packages=(
   cmake make g++
   qt6-base-dev libgl-dev
   # Qt's private headers (with FreeType's) hint the text as the layout measured it; XCB's asks
-  # the window manager for the frame before the window first appears.
-  qt6-base-private-dev libxcb1-dev
+  # the window manager for the frame before the window first appears; Wayland's asks the
+  # compositor whether it draws title bars.
+  qt6-base-private-dev libxcb1-dev libwayland-dev
   fonts-liberation qt6-wayland
 )
 # What the tests, the fuzzers, the Windows build and the benchmarks add; clang's runtime below.
