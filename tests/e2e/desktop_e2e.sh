@@ -169,16 +169,20 @@ title_bar=30  # Qt's own title bar, 30 pixels, with a 3-pixel border on the othe
 [ "$desktop" = kwin-wayland ] && title_bar=0
 client_place() {
   if [ "$native" = yes ]; then
+    # The compositor draws the pointer into its output: out of the way, outside the output.
+    DISPLAY=$outer xdotool mousemove $((outer_width - 5)) $((outer_height - 5))
     shot "$e2e_work/place.png"
     local box
+    # A stray pixel of that colour in the desktop's background is opened away.
     box=$(convert "$e2e_work/place.png" -fill black +opaque '#efefef' -fill white -opaque '#efefef' \
-      -trim -format '%w %h %X %Y' info:)
+      -morphology Open Square:1 -trim -format '%w %h %X %Y' info: | tr -d +)
     read -r w h x y <<<"$box"
     if [ "$title_bar" -gt 0 ]; then
       [ "$w" -eq $((width + 6)) ] && [ "$h" -eq $((height + title_bar + 3)) ] || return 1
       echo "$((x + 3)) $((y + title_bar))"
     else
-      [ "$w" -eq "$width" ] && [ "$h" -eq "$height" ] || return 1
+      # The client area's last row is the credit line's edge, not its background.
+      [ "$w" -eq "$width" ] && [ "$h" -ge $((height - 1)) ] && [ "$h" -le "$height" ] || return 1
       echo "$x $y"
     fi
   else
@@ -194,7 +198,11 @@ if [ "$native" = yes ]; then
   grep -aq "set_min_size($width, $height)" "$e2e_work/app.log" \
     && grep -aq "set_max_size($width, $height)" "$e2e_work/app.log" \
     || fail "the size is not fixed at ${width}x$height: $(grep -a -m2 'set_m.._size' "$e2e_work/app.log" | tr '\n' ' ')"
-  wait_until 30 client_place >/dev/null || fail "no ${width}x$height window found on the screen"
+  wait_until 30 client_place >/dev/null || {
+    fail "no ${width}x$height window found on the screen: $(convert "$e2e_work/place.png" \
+      -fill black +opaque '#efefef' -fill white -opaque '#efefef' -morphology Open Square:1 \
+      -trim -format '%w %h %X %Y' info:)"
+  }
 else
   # The program chose XWayland itself where the compositor draws no title bars.
   window=$(DISPLAY=$inner wait_for_window '^Flipsy V2\.0$') \
@@ -243,7 +251,15 @@ case $desktop in
     echo "$desktop: the title bar's maximise button is not clicked (Qt 6.4 and Weston 10)"
     ;;
   mutter-wayland)
-    click $((left + width + 3 - 40)) $((top - 15)); settle; unchanged "maximise button"
+    click $((left + width + 3 - 40)) $((top - 15)); settle
+    # The button asked, and the program asked back at once.
+    grep -aq 'xdg_toplevel@[0-9]*\.set_maximized()' "$e2e_work/app.log" \
+      || fail "the click missed the maximise button"
+    if grep -aq 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*, array\[[0-9]*\])' "$e2e_work/app.log" \
+      && ! grep -aq 'unset_maximized()' "$e2e_work/app.log"; then
+      grep -aq '^.*\.configure(.*array\[8\])' "$e2e_work/app.log" && fail "maximised, and not asked back"
+    fi
+    unchanged "maximise button"
     double_click $((left + width / 2)) $((top - 15)); settle; unchanged "double-click on the title"
     ;;
   kwin-wayland)
