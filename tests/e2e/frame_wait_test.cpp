@@ -5,8 +5,8 @@
 // its own, that answers late or not at all.
 
 #include "tests/support/window_fixture.h"
-#include "ui/flipsy_application.h"
 #include "ui/U_Flipsy2.h"
+#include "ui/flipsy_application.h"
 #include "ui/placement.h"
 
 #include <QAbstractNativeEventFilter>
