@@ -137,8 +137,13 @@ case $desktop in
   *-wayland) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
   *-xwayland) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
 esac
-[ "$desktop" = mutter-wayland ] || [ "$desktop" = weston-wayland ] || [ "$desktop" = kwin-wayland ] \
-  && export QT_QPA_PLATFORM=wayland
+if [ "$desktop" = mutter-wayland ] || [ "$desktop" = weston-wayland ] || [ "$desktop" = kwin-wayland ]; then
+  export QT_QPA_PLATFORM=wayland
+  # Under LeakSanitizer: Qt's Wayland plugin leaves libwayland's allocations and its own at exit,
+  # reported once the plugin is unloaded, from a module that no suppression can name. The X11
+  # runs keep the leak check.
+  [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 [ -n "$inner" ] && [ "$desktop" != kwin-wayland ] && wait_until 30 xdpyinfo -display "$inner" >/dev/null
 
 # The program sees the session's displays: the compositor's, and its XWayland's where it has one.
