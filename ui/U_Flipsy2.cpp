@@ -468,11 +468,16 @@ void TForm1::ProtoClick(int32_t slot)
     ShowCoinRow(click.row);
     AnnounceMove(click.selection, click.row);
     if (click.solved) {
-        ScreenCentredBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                             tr("Congratulations, you solved it in %1 moves!").arg(MoveCount),
-                             this);
-        box.setEscapeButton(QMessageBox::Ok);
-        box.exec();
+        // One box for the window's life: the style caches its button's pixmaps under the
+        // palette's key, which every new widget's palette takes anew, so a box made for each game
+        // left pixmaps in the cache until it was full.
+        if (congratulations_ == nullptr) {
+            congratulations_ = new ScreenCentredBox(
+                QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString(), this);
+            congratulations_->setEscapeButton(QMessageBox::Ok);
+        }
+        congratulations_->setText(tr("Congratulations, you solved it in %1 moves!").arg(MoveCount));
+        congratulations_->exec();
     }
 }
 

@@ -22,6 +22,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
+class ScreenCentredBox;
 class SpinEntry;
 struct DesignRect;
 
@@ -109,6 +110,8 @@ private:
     // Tells screen readers what a move turned over: it shows, unseen, to be heard.
     ClickLabel* moveNote_ = nullptr;
     QPointer<CoinButton> rowCoin_;
+    // Made at the first win, and shown again at each.
+    ScreenCentredBox* congratulations_ = nullptr;
 
     FrameCentring centring_{this};
     bool activatedOnce_ = false;

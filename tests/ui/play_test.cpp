@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +37,7 @@ private slots:
     void laterActivationsKeepTheBoard();
     void threeMoveGameEndsInTheBox();
     void oneMoveGame();
+    void winsLeaveThePixmapCacheAsItWas();
     void reclickingWithdrawsASelection();
     void changingKKeepsTheSelection();
     void loweringNBelowK();
@@ -213,6 +216,38 @@ void PlayTest::oneMoveGame()
     QCOMPARE(boxes.seen().front().text,
              QStringLiteral("Congratulations, you solved it in 1 moves!"));
     QCOMPARE(faces(), QStringLiteral("TTT"));
+}
+
+// The style caches what it draws under keys that take the widget's palette into account: boxes
+// that each drew their button under new keys would fill the cache, and, the cache being full,
+// push out what was there. After the first win, the next wins draw from the cache alone.
+void PlayTest::winsLeaveThePixmapCacheAsItWas()
+{
+    window->NbrCoinsEdt->setValue(3);
+    window->NbrReverseEdt->setValue(3);
+    const support::BoxWatcher boxes;
+    const auto win = [this] {
+        QTest::mouseClick(window->ResetBtn, Qt::LeftButton);
+        clickAll({1, 2, 3});
+    };
+    win();
+    QCOMPARE(boxes.seen().size(), std::size_t{1});
+
+    // A small cache, with something in it that would be the first to go.
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(64);
+    QPixmap kept(32, 32);
+    kept.fill(Qt::green);
+    const QString key = QStringLiteral("play_test-kept");
+    QVERIFY(QPixmapCache::insert(key, kept));
+    for (int game = 0; game < 60; ++game)
+        win();
+    QCOMPARE(boxes.seen().size(), std::size_t{61});
+    QPixmap found;
+    const bool stayed = QPixmapCache::find(key, &found);
+    QPixmapCache::remove(key);
+    QPixmapCache::setCacheLimit(limit);
+    QVERIFY(stayed);
 }
 
 void PlayTest::reclickingWithdrawsASelection()
