@@ -50,7 +50,6 @@ public:
         const auto count = static_cast<std::size_t>(lastMove - firstMove);
         if (room_ - tail_ < count)
             Grow(count);
-        // Field by field, in a loop that calls nothing: the search spends most of its time here.
         // The parent's fields are copied first, as the records written could otherwise be them.
         const int32_t arrangement = parent.Arrangement;
         const int32_t parentRecord = parent.Record;
@@ -84,9 +83,9 @@ public:
     // each move of [firstMove, lastMove) makes of it, until a child would show target, or a
     // whole expansion leaves no node queued or more than cap. The child that shows target is
     // not queued, nor are those after it: Push queues them, once the caller has seen the hit.
-    // Throws std::out_of_range when the queue is empty, and on any throw the expansions made
-    // so far stay whole.
-    // Out of line and never inlined: on its own, the loop keeps its state in registers.
+    // Throws std::out_of_range when the queue is empty; on any throw the expansions made so far
+    // stay whole and the next node stays queued. The search spends most of its time here: out
+    // of line and never inlined, the loop has the registers to itself.
     [[gnu::noinline]] Expansion ExpandUntil(const int32_t* firstMove, const int32_t* lastMove,
                                             int32_t target, std::size_t cap);
 
