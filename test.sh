@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sets the machine up, checks the house style, builds, and runs every test: once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fixed run of each fuzz target, then cross-built for
-# Windows and tested under Wine (the window and its zip too when a Qt for Windows kit is at hand,
-# otherwise the engine and maths libraries alone), then once as released with the
-# benchmarks built, so that ctest's summary of the released build comes last. Every build treats
-# warnings as errors.
+# Sets the machine up, checks the house style, builds, and runs every test: once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fixed run of each fuzz target, then
+# cross-built for Windows and tested under Wine (the window, its zip and installer too when a Qt for
+# Windows kit is at hand, otherwise the engine and maths libraries alone), then once as released
+# with the benchmarks built, so that ctest's summary of the released build comes last. Every build
+# treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --test
@@ -43,7 +43,7 @@ timed "fuzz runs" scripts/fuzz.sh
 # Windows: cross-built with MinGW-w64, GoogleTest built from Debian's sources, the tests run by
 # ctest under Wine in a prefix of the build's own (tests/windows/). With a Qt for Windows kit
 # (FLIPSY_QT_WINDOWS_KIT, a tarball or folder, or one unpacked before into the cache by
-# scripts/qt_windows_kit.sh) the window, its tests and the zip too; without one, the core alone.
+# scripts/qt_windows_kit.sh) the window, its tests and its packages; without one, the core alone.
 windows_suite() {
   local kit="" options=(-DFLIPSY_CORE_ONLY=ON)
   if kit=$(scripts/qt_windows_kit.sh find); then
@@ -51,7 +51,8 @@ windows_suite() {
   else
     echo "Windows window tests skipped: no Qt for Windows kit (FLIPSY_QT_WINDOWS_KIT=path/to/qt6.4.2-mingw-w64-x86_64.tar.xz, or scripts/qt_windows_kit.sh build)"
   fi
-  # The toolchain reads the kit once, when the build folder is made.
+  # The toolchain reads the kit once, when the build folder is made, and a configure handed another
+  # kit stops: a folder of another kit is made anew.
   if [ -f build-windows/CMakeCache.txt ] &&
     ! grep -qxF "FLIPSY_QT_WINDOWS_KIT:UNINITIALIZED=$kit" build-windows/CMakeCache.txt; then
     rm -rf build-windows

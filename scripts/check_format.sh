@@ -20,15 +20,15 @@ fi
 
 # The licence line within a file's first three lines (after a #! line), then, on the next line, a
 # comment (in Python the docstring) that says what the file holds.
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' \
-  '*/CMakeLists.txt' run.sh test.sh .ci/run)
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' '*.cmake.in' \
+  '*.rc' '*.manifest' 'CMakeLists.txt' '*/CMakeLists.txt' run.sh test.sh .ci/run)
 unlicensed=()
 unexplained=()
 for f in "${sources[@]}"; do
   line=$(head -n 3 "$f" | grep -n -m1 'SPDX-License-Identifier: MIT' | cut -d: -f1 || true)
   if [ -z "$line" ]; then
     unlicensed+=("$f")
-  elif ! sed -n "$((line + 1))p" "$f" | grep -qE '^((//|#) +|""")[^ ]'; then
+  elif ! sed -n "$((line + 1))p" "$f" | grep -qE '^((//|#|<!--) +|""")[^ ]'; then
     unexplained+=("$f")
   fi
 done

@@ -5,24 +5,9 @@
 
 #include <QTest>
 
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#endif
-
 #include <stdexcept>
 
 namespace support {
-
-bool RunsUnderWine()
-{
-#if defined(Q_OS_WIN)
-    // Wine's ntdll has an export of its own that Windows' lacks.
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-    return false;
-#endif
-}
 
 WindowFixture::~WindowFixture()
 {

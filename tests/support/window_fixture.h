@@ -22,10 +22,6 @@ public:
     static void initMain() { FlipsyApplication::prepare(); }
 };
 
-// Whether the test runs under Wine, whose own rasterizer sets the text: Liberation Sans there
-// takes the advances Wine gives it, not the hinted ones the layout's widths are.
-bool RunsUnderWine();
-
 // The program's window for one test or one test case: made, shown and active as the program
 // shows it, with the process-wide Form1 pointing at it until it is closed.
 class WindowFixture {

@@ -185,16 +185,10 @@ void WindowTest::layout()
     QCOMPARE(widget->isWindow() ? QString() : widget->parentWidget()->objectName(), parent);
 
     // Exactly the layout's pixels; a label that fits its text is as wide as the text, which
-    // hinted text sets at the layout's width. Wine sets text with widths of its own, so there a
-    // fitted label keeps the rest of its rectangle.
+    // hinted text sets at the layout's width.
     const QRect actual =
         widget->isWindow() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry();
-    if (fitsText && support::RunsUnderWine()) {
-        QCOMPARE(actual.topLeft(), rect.topLeft());
-        QCOMPARE(actual.height(), rect.height());
-    } else {
-        QCOMPARE(actual, rect);
-    }
+    QCOMPARE(actual, rect);
     if (fitsText)
         QCOMPARE(actual.width(), widget->sizeHint().width());
 
@@ -280,11 +274,9 @@ void WindowTest::helpPane()
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         shown.append(block.text());
     QCOMPARE(shown, lines);
-    // Each on a line of its own, as the layout's pane holds them, where the text takes the
-    // layout's widths: Wine's are wider, and there the widest line wraps.
+    // Each on a line of its own, as the layout's pane holds them at the layout's text widths.
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-        QVERIFY2(block.layout()->lineCount() == 1 || support::RunsUnderWine(),
-                 qPrintable(block.text()));
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
 
     QVERIFY(memo->verticalScrollBar()->isVisible());
     QVERIFY(!memo->horizontalScrollBar()->isVisible());

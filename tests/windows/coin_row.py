@@ -25,10 +25,6 @@ while x < w:
     start = x
     while x < w and column[x]:
         x += 1
-    # Narrower than any letter: the template letter's stem where it shows beside the first coin
-    # (the template lies under that coin, whose background lets it through).
-    if x - start < 6:
-        continue
     top = min(y for y in range(h) for i in range(start, x) if ink[y][i])
     bar = sum(1 for i in range(start, x) if any(ink[y][i] for y in range(top, min(top + 3, h))))
     reds = [rgb[y][i] for y in range(h) for i in range(start, x) if ink[y][i]]

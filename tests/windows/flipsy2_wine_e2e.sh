@@ -15,6 +15,7 @@ homepage=$4
 screenshot=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/wait_for_window.sh"
+source "$here/wine_keys.sh"
 
 work=$(mktemp -d)
 app_pid=
@@ -95,13 +96,8 @@ for coin in 1 2 3 4 7; do click_at "$(coin_x "$coin")" 341; done
 box=$(wait_for_window '^flipsy2$' 10) \
   || fail "no congratulations box after the three moves"
 echo "congratulations box $box"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 && fail "the box stayed open after Return"
+press_in '^flipsy2$' Return || fail "Return could not be pressed in the box"
+gone '^flipsy2$' || fail "the box stayed open after Return"
 expect_row TTTTTTT "after the game"
 
 # The search resets the row and writes the shortest solution; the pane's text is copied to the
@@ -109,7 +105,7 @@ expect_row TTTTTTT "after the game"
 click_at 682 578
 expect_row HHHHHHH "after the search"
 click_at 240 240
-xdotool key --window "$window" ctrl+a ctrl+c
+press_in '^Flipsy V2\.0$' ctrl+a ctrl+c || fail "Ctrl+A and Ctrl+C could not be pressed in the window"
 sleep 0.5
 pane=$(timeout 5 xclip -o -selection clipboard | tr -d '\r') || fail "nothing on the clipboard"
 printf 'pane:\n%s\n' "$pane"
@@ -126,10 +122,9 @@ done
 echo "browser was handed: $(cat "$session/opened-urls")"
 [ "$(cat "$session/opened-urls")" = "$homepage" ] || fail "the browser was handed another address"
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
 # The window closes on F4's press, so the releases after it may find it gone; what counts is that
 # the program ends, and how.
-xdotool key --window "$window" alt+F4 2>/dev/null || true
+press_in '^Flipsy V2\.0$' alt+F4 || fail "Alt+F4 could not be pressed in the window"
 status=0
 timeout 20 tail --pid="$app_pid" -f /dev/null || fail "flipsy2.exe still runs 20 s after Alt+F4"
 wait "$app_pid" || status=$?

@@ -20,8 +20,13 @@ source "$session/settings"
 
 export WINEPREFIX=$session/prefix
 export WINEDEBUG=${WINEDEBUG:--all}
-# No offer to install Wine's .NET and browser engines when the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offer to install Wine's .NET and browser engines when the prefix is made; no menu entries
+# and file types of the prefix's programs in the user's desktop (the installer makes shortcuts).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine sets text with FreeType, whose newer hinting interpreter draws Liberation Sans wider than
+# the layout's widths (help line 8 then wraps); the classic one draws it at them, as Windows does
+# Arial.
+export FREETYPE_PROPERTIES=truetype:interpreter-version=35
 # FLIPSY_WINE_WITHOUT_KIT: a program that must find its DLLs beside itself, as from the zip.
 [ -n "${FLIPSY_WINE_WITHOUT_KIT:-}" ] && kit=
 if [ -n "$kit" ]; then

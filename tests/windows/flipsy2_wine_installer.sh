@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows installer under Wine, in a fresh prefix of its own, as a user of the machine meets
+# it: made by cpack; installed silently (/S) into Program Files with the zip's files and an
+# uninstaller; a Start-menu shortcut whose target is the installed flipsy2.exe; an entry in the list
+# of installed apps with name, version, publisher, icon and homepage. The program started from the
+# shortcut's target opens its window at the layout's size (120 dpi) and ends with exit code 0 when
+# closed. Then the silent uninstall, after which no file, shortcut or registry key of it is left.
+# Wine returns 0 even where a program could not start, so each step is judged by what it left.
+# Runs on the screen of wine_session.sh's session.
+#   flipsy2_wine_installer.sh CPACK BUILD_DIR SESSION_DIR HOMEPAGE
+set -euo pipefail
+cpack=$1
+build=$2
+session=$3
+homepage=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/wait_for_window.sh"
+source "$here/wine_keys.sh"
+# shellcheck source=/dev/null
+source "$session/settings"
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  WINEPREFIX=$work/session/prefix "$wineserver" -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+(cd "$build" && "$cpack" -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1) \
+  || { cat "$work/cpack.log" >&2; fail "cpack -G NSIS failed"; }
+(cd "$build" && "$cpack" -G ZIP -B "$work/package" >"$work/cpack.log" 2>&1) \
+  || { cat "$work/cpack.log" >&2; fail "cpack -G ZIP failed"; }
+setup=$work/package/flipsy-2.0-windows-x86_64-setup.exe
+[ -f "$setup" ] || fail "cpack made no $(basename "$setup")"
+mkdir "$work/zip"
+unzip -q "$work/package/flipsy-2.0-windows-x86_64.zip" -d "$work/zip"
+
+# A session of its own with the shared one's screen and settings, and a prefix that the runner
+# makes afresh; nothing of the kit on Wine's path.
+mkdir "$work/session"
+cp "$session/settings" "$session/display" "$work/session/"
+export FLIPSY_WINE_WITHOUT_KIT=1
+export WINEPREFIX=$work/session/prefix
+run() { "$here/wine_run.sh" "$work/session" "$@"; }
+run --prefix-only
+drive_c=$WINEPREFIX/drive_c
+# What the prefix holds of the program's publisher and name before it is installed (Wine's own
+# files name neither).
+leftovers() {
+  "$wineserver" -w
+  {
+    find "$drive_c" -ipath '*flipsy*'
+    grep -il -e 'flipsy' "$WINEPREFIX"/*.reg | sed 's/^/registry file: /'
+  } || true
+}
+[ -z "$(leftovers)" ] || fail "the fresh prefix already holds the program"
+
+run "$setup" /S >"$work/install.log" 2>&1 || fail "the installer failed: $(cat "$work/install.log")"
+"$wineserver" -w
+installed=$drive_c/Program\ Files/Flipsy
+[ -d "$installed" ] || fail "nothing installed in C:\\Program Files\\Flipsy: $(cat "$work/install.log")"
+# The zip's files and the uninstaller, nothing else.
+diff <(cd "$work/zip"/flipsy-2.0-windows-x86_64 && find . -type f | sort) \
+  <(cd "$installed" && find . -type f ! -name Uninstall.exe | sort) \
+  || fail "the installed files differ from the zip's"
+[ -f "$installed/Uninstall.exe" ] || fail "no Uninstall.exe"
+cmp "$work/zip/flipsy-2.0-windows-x86_64/flipsy2.exe" "$installed/flipsy2.exe" \
+  || fail "the installed flipsy2.exe differs from the zip's"
+echo "installed: $(cd "$installed" && find . -type f | wc -l) files"
+
+shortcut=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Flipsy/Flipsy.lnk
+[ -f "$shortcut" ] || fail "no Start-menu shortcut Flipsy\\Flipsy.lnk for all users"
+target=$("$here/lnk_target.py" "$shortcut")
+echo "shortcut: $target"
+[ "$target" = 'C:\Program Files\Flipsy\flipsy2.exe' ] || fail "the shortcut starts $target"
+
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Flipsy'
+run reg query "$key" >"$work/entry" 2>&1 || fail "no uninstall entry $key: $(cat "$work/entry")"
+tr -d '\r' <"$work/entry" | sed -n 's/^ *\([A-Za-z]*\) *REG_SZ *\(.*\)$/\1=\2/p' >"$work/values"
+for value in DisplayName=Flipsy DisplayVersion=2.0 "Publisher=The Flipsy authors" \
+  'DisplayIcon=C:\Program Files\Flipsy\flipsy2.exe' "URLInfoAbout=$homepage" \
+  'UninstallString="C:\Program Files\Flipsy\Uninstall.exe"'; do
+  grep -qxF "$value" "$work/values" || fail "the uninstall entry lacks $value: $(cat "$work/values")"
+done
+echo "uninstall entry: $(paste -sd' ' "$work/values")"
+
+# The program as the shortcut starts it.
+DISPLAY=$(cat "$session/display")
+export DISPLAY
+run "$target" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=$(wait_for_window '^Flipsy V2\.0$' 60) || fail "no window from the shortcut's target"
+read -r width height < <(xwininfo -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
+echo "window $window, client area ${width}x${height}"
+[ "$width" -eq 888 ] && [ "$height" -eq 643 ] || fail "client area ${width}x${height}, expected 888x643"
+press_in '^Flipsy V2\.0$' alt+F4 || fail "Alt+F4 could not be pressed in the window"
+status=0
+timeout 20 tail --pid="$app_pid" -f /dev/null || fail "flipsy2.exe still runs 20 s after Alt+F4"
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "flipsy2.exe ended with exit code $status: $(cat "$work/app.log")"
+echo "flipsy2.exe ended with exit code 0"
+
+# The uninstaller copies itself away and returns at once; the server ends when it has finished.
+run "$installed/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller failed"
+left=$(leftovers)
+[ -z "$left" ] || fail "the uninstaller left: $left"
+echo "uninstalled: nothing left"
