@@ -13,8 +13,7 @@ void CheckCoins(int32_t n, const char* caller)
 {
     if (n < 1 || n > kMaxFewestCoins)
         throw std::invalid_argument(std::string(caller) + ": coins must be from 1 to " +
-                                    std::to_string(kMaxFewestCoins) + ", not " +
-                                    std::to_string(n));
+                                    std::to_string(kMaxFewestCoins) + ", not " + std::to_string(n));
 }
 
 }  // namespace

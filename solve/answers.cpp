@@ -15,7 +15,8 @@ namespace solve {
 
 namespace {
 
-const char* const kHelp = R"(Answers the coin-flipping puzzle of Flipsy: a row of N coins shows heads, every move
+const char* const kHelp =
+    R"(Answers the coin-flipping puzzle of Flipsy: a row of N coins shows heads, every move
 turns over exactly K of them, and the goal is a row of tails.
 
   flipsy-solve N K
