@@ -8,6 +8,8 @@ endif()
 set(kit ${FLIPSY_QT_WINDOWS_KIT})
 
 install(TARGETS flipsy2 RUNTIME DESTINATION . COMPONENT program)
+# The command-line solver needs only the MinGW runtime DLLs below.
+install(TARGETS flipsy-solve RUNTIME DESTINATION . COMPONENT program)
 # What flipsy2.exe and the two plugins import, but Windows' own DLLs.
 install(FILES
   ${kit}/bin/Qt6Core.dll ${kit}/bin/Qt6Gui.dll ${kit}/bin/Qt6Widgets.dll

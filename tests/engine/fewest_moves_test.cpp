@@ -28,9 +28,9 @@ using Arrangements = std::vector<uint64_t>;
 // swap in groups, one group size per bit of low.
 uint64_t TurnWithinWord(uint64_t word, uint32_t low)
 {
-    constexpr std::array<uint64_t, 6> kLowerHalves = {
-        0x5555555555555555, 0x3333333333333333, 0x0F0F0F0F0F0F0F0F,
-        0x00FF00FF00FF00FF, 0x0000FFFF0000FFFF, 0x00000000FFFFFFFF};
+    constexpr std::array<uint64_t, 6> kLowerHalves = {0x5555555555555555, 0x3333333333333333,
+                                                      0x0F0F0F0F0F0F0F0F, 0x00FF00FF00FF00FF,
+                                                      0x0000FFFF0000FFFF, 0x00000000FFFFFFFF};
     for (uint32_t b = 0; b < 6; ++b)
         if ((low >> b) & 1u) {
             const uint32_t shift = 1u << b;
@@ -111,9 +111,9 @@ TEST(ShortestSolutionTest, EverySolutionReplaysToAllTails)
             std::string path;
             for (const std::string& text : engine::MoveTexts(moves, n))
                 path += text;
-            const std::vector<std::string> lines = {
-                "Solution found in " + std::to_string(moves.size()) + " steps",
-                "Coins to flip: " + path};
+            const std::vector<std::string> lines = {"Solution found in " +
+                                                        std::to_string(moves.size()) + " steps",
+                                                    "Coins to flip: " + path};
             support::Report report;
             EXPECT_EQ(support::ReadReport(lines, n, k, engine::kShortestSolution, report), "");
             EXPECT_EQ(static_cast<int32_t>(moves.size()), engine::FewestMoves(n, k));

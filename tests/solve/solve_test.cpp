@@ -77,10 +77,17 @@ TEST(SolveTest, AnswersTheRowsTheWindowCannot)
         {{"10", "9"}, solve::kSolved, "Solution found in 10 steps"},
         {{"30", "29"}, solve::kSolved, "Solution found in 30 steps"},
         {{"+10", "02"}, solve::kSolved, "Solution found in 5 steps"},
-        {{"7", "2"}, solve::kNoSolution, engine::NoSolutionText(engine::NoSolution::kOddHeadsEvenMove, 7, 2)},
-        {{"5", "0"}, solve::kNoSolution, engine::NoSolutionText(engine::NoSolution::kNoCoinsPerMove, 5, 0)},
-        {{"5", "-0"}, solve::kNoSolution, engine::NoSolutionText(engine::NoSolution::kNoCoinsPerMove, 5, 0)},
-        {{"5", "2147483647"}, solve::kNoSolution,
+        {{"7", "2"},
+         solve::kNoSolution,
+         engine::NoSolutionText(engine::NoSolution::kOddHeadsEvenMove, 7, 2)},
+        {{"5", "0"},
+         solve::kNoSolution,
+         engine::NoSolutionText(engine::NoSolution::kNoCoinsPerMove, 5, 0)},
+        {{"5", "-0"},
+         solve::kNoSolution,
+         engine::NoSolutionText(engine::NoSolution::kNoCoinsPerMove, 5, 0)},
+        {{"5", "2147483647"},
+         solve::kNoSolution,
          engine::NoSolutionText(engine::NoSolution::kMoreThanCoins, 5, 2147483647)},
     };
     for (const Case& c : cases) {
@@ -98,10 +105,10 @@ TEST(SolveTest, WindowPrintsTheSearchsOwnReport)
     struct Case {
         int32_t n, k, rule;
     };
-    const Case cases[] = {{7, 5, 0},  {7, 5, 1},  {7, 5, 2}, {3, 3, 0}, {3, 3, 1}, {3, 3, 2},
-                          {4, 2, 0},  {4, 2, 1},  {4, 2, 2}, {3, 2, 0}, {5, 2, 1}, {10, 2, 0},
-                          {10, 10, 0}, {5, 7, 2}, {10, 4, 2}, {6, 5, 0}, {8, 2, 0}, {10, 5, 0},
-                          {1, 1, 0},  {20, 10, 0}};
+    const Case cases[] = {{7, 5, 0}, {7, 5, 1},  {7, 5, 2},   {3, 3, 0}, {3, 3, 1},
+                          {3, 3, 2}, {4, 2, 0},  {4, 2, 1},   {4, 2, 2}, {3, 2, 0},
+                          {5, 2, 1}, {10, 2, 0}, {10, 10, 0}, {5, 7, 2}, {10, 4, 2},
+                          {6, 5, 0}, {8, 2, 0},  {10, 5, 0},  {1, 1, 0}, {20, 10, 0}};
     const char* const kFirst[] = {nullptr, "10", "100"};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " coins, " + std::to_string(c.k) + " per move, rule " +
@@ -167,7 +174,8 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
 {
     const std::string n31 = ", a whole number from 1 to 31, not '";
     const std::string n20 = ", a whole number from 1 to 20, not '";
-    const std::string anyK = "K must be the coins per move, a whole number from 0 to 2147483647, not '";
+    const std::string anyK =
+        "K must be the coins per move, a whole number from 0 to 2147483647, not '";
     const std::string windowK =
         "K must be the coins per move, a whole number from 1 to 2147483647, not '";
     struct Case {
@@ -194,8 +202,10 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
         {{"--window", "--first", "5", "7", "5"}, "--first must be followed by 10 or 100, not '5'"},
         {{"--window", "7", "5", "--first"}, "--first must be followed by 10 or 100"},
         {{"--first", "10", "7", "5"}, "--first goes only with --window"},
-        {{"--table", "0"}, "MAX must be the most coins in the table, a whole number from 1 to 31, not '0'"},
-        {{"--table", "32"}, "MAX must be the most coins in the table, a whole number from 1 to 31, not '32'"},
+        {{"--table", "0"},
+         "MAX must be the most coins in the table, a whole number from 1 to 31, not '0'"},
+        {{"--table", "32"},
+         "MAX must be the most coins in the table, a whole number from 1 to 31, not '32'"},
         {{"--table"}, "--table must be followed by MAX, the most coins in the table"},
         {{"--table", "5", "6"}, "unexpected argument '6' after --table MAX"},
         {{"--table", "5", "--window", "7", "5"}, "--table cannot go with --window"},
@@ -203,8 +213,10 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
         {{"7"}, "K is missing: give the coins per move after N, the number of coins"},
         {{"7", "5", "3"}, "unexpected argument '3' after N and K"},
         {{"--coins", "7", "5"},
-         "unknown option '--coins': the options are --window, --first, --table, --help and --version"},
-        {{"-x"}, "unknown option '-x': the options are --window, --first, --table, --help and --version"},
+         "unknown option '--coins': the options are --window, --first, --table, --help and "
+         "--version"},
+        {{"-x"},
+         "unknown option '-x': the options are --window, --first, --table, --help and --version"},
     };
     for (const Case& c : cases) {
         std::string call;
@@ -214,7 +226,8 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
         const Output output = Solve(c.arguments);
         EXPECT_EQ(output.status, solve::kUsage);
         EXPECT_TRUE(output.out.empty());
-        EXPECT_EQ(output.err, (std::vector<std::string>{"flipsy-solve: " + c.line, solve::UsageLine()}));
+        EXPECT_EQ(output.err,
+                  (std::vector<std::string>{"flipsy-solve: " + c.line, solve::UsageLine()}));
     }
 }
 
