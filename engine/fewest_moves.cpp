@@ -42,9 +42,9 @@ std::string NoSolutionText(NoSolution reason, int32_t n, int32_t k)
         return "No solution: every move turns over " + perMove + " coins, and the row has only " +
                coins + ".";
     case NoSolution::kOddHeadsEvenMove:
-        return "No solution: every move turns over an even number of coins, " + perMove +
-               ", which changes the number of heads by an even number; " + coins +
-               " start as an odd number of heads, which therefore never reaches 0.";
+        return "No solution: every move turns over " + perMove + " coins, an even number, so " +
+               "it changes the number of heads by an even number, and the " + std::to_string(n) +
+               " heads of the start, an odd number, never reach 0.";
     case NoSolution::kNone: break;
     }
     throw std::invalid_argument("NoSolutionText: " + coins + ", " + perMove +

@@ -158,8 +158,8 @@ TEST(FewestMovesTest, SaysWhyThereIsNone)
         {5, 7, NoSolution::kMoreThanCoins, "the row has only 5 coins"},
         {1, 2, NoSolution::kMoreThanCoins, "the row has only 1 coin."},
         {31, 2147483647, NoSolution::kMoreThanCoins, "turns over 2147483647 coins"},
-        {7, 2, NoSolution::kOddHeadsEvenMove, "odd number of heads"},
-        {31, 30, NoSolution::kOddHeadsEvenMove, "odd number of heads"},
+        {7, 2, NoSolution::kOddHeadsEvenMove, "heads of the start, an odd number, never reach 0"},
+        {31, 30, NoSolution::kOddHeadsEvenMove, "heads of the start, an odd number, never reach 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " coins, " + std::to_string(c.k) + " per move");

@@ -11,7 +11,7 @@ set(cases
   "10,2" 0 "^Solution found in 5 steps\nCoins to flip: \\(1,2\\),\\(3,4\\),\\(5,6\\),\\(7,8\\),\\(9,10\\),\n$" "^$"
   "10,9" 0 "^Solution found in 10 steps\nCoins to flip: (\\([0-9,]+\\),)+\n$" "^$"
   "30,29" 0 "^Solution found in 30 steps\n" "^$"
-  "7,2" 1 "^No solution: .*odd number of heads.*\n$" "^$"
+  "7,2" 1 "^No solution: .* an odd number, never reach 0\\.\n$" "^$"
   "--window,10,2" 1 "^No solutions found in the first 100,000 arrangements\n$" "^$"
   "--window,--first,10,7,5" 0 "^(Solution found in 3 steps\nCoins to flip: [^\n]+\n)+$" "^$"
   "7x,2" 2 "^$" "^flipsy-solve: N must be [^\n]+ not '7x'\n${usage}[^\n]*\n$"
