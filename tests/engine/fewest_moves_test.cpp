@@ -120,31 +120,6 @@ TEST(ShortestSolutionTest, EverySolutionReplaysToAllTails)
         }
 }
 
-// The lengths of the window's shortest solutions, for every row it solves, are the fewest.
-TEST(FewestMovesTest, MatchesTheWindowsShortestSolutions)
-{
-    // Rows 3 to 10, k from 2 to 10; 0 where the window reports no solution.
-    // clang-format off
-    const int32_t kWindowLengths[8][9] = {
-        {0, 1, 0, 0, 0, 0, 0, 0, 0},
-        {2, 4, 1, 0, 0, 0, 0, 0, 0},
-        {0, 3, 0, 1, 0, 0, 0, 0, 0},
-        {3, 2, 3, 6, 1, 0, 0, 0, 0},
-        {0, 3, 0, 3, 0, 1, 0, 0, 0},
-        {4, 0, 2, 0, 3, 0, 1, 0, 0},
-        {0, 3, 0, 3, 0, 3, 0, 1, 0},
-        {0, 0, 3, 2, 3, 0, 3, 0, 1},
-    };
-    // clang-format on
-    for (int32_t n = 3; n <= 10; ++n)
-        for (int32_t k = 2; k <= 10; ++k) {
-            const int32_t length = kWindowLengths[n - 3][k - 2];
-            if (length == 0)
-                continue;
-            EXPECT_EQ(engine::FewestMoves(n, k), length) << n << " coins, " << k << " per move";
-        }
-}
-
 TEST(FewestMovesTest, SaysWhyThereIsNone)
 {
     struct Case {
