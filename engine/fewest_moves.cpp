@@ -36,8 +36,10 @@ std::string NoSolutionText(NoSolution reason, int32_t n, int32_t k)
     const std::string perMove = std::to_string(k);
     switch (reason) {
     case NoSolution::kNoCoinsPerMove:
-        return "No solution: a move that turns over " + perMove +
-               " coins changes nothing, so the heads never become tails.";
+        if (k < 0)
+            return "No solution: a move turns over at least 1 coin, not " + perMove + ".";
+        return "No solution: a move that turns over 0 coins changes nothing, so the heads never "
+               "become tails.";
     case NoSolution::kMoreThanCoins:
         return "No solution: every move turns over " + perMove + " coins, and the row has only " +
                coins + ".";

@@ -129,7 +129,7 @@ TEST(FewestMovesTest, SaysWhyThereIsNone)
     };
     const Case cases[] = {
         {7, 0, NoSolution::kNoCoinsPerMove, "changes nothing"},
-        {1, -5, NoSolution::kNoCoinsPerMove, "changes nothing"},
+        {1, -5, NoSolution::kNoCoinsPerMove, "at least 1 coin, not -5."},
         {5, 7, NoSolution::kMoreThanCoins, "the row has only 5 coins"},
         {1, 2, NoSolution::kMoreThanCoins, "the row has only 1 coin."},
         {31, 2147483647, NoSolution::kMoreThanCoins, "turns over 2147483647 coins"},
