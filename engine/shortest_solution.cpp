@@ -35,8 +35,8 @@ std::vector<int32_t> ShortestSolution(int32_t n, int32_t k)
     if (m == 0)
         return {};
 
-    // Turn counts: every coin once, then the m*k - n turns left (an even number) added two at a
-    // time, each coin up to the most an odd count can be in m moves.
+    // Turn counts: every coin once, then the m*k - n turns left, an even number, shared out in
+    // even amounts, each coin up to the most an odd count can be in m moves.
     const int32_t most = m % 2 == 1 ? m : m - 1;
     std::vector<int32_t> turns(static_cast<std::size_t>(n), 1);
     int32_t left = m * k - n;
