@@ -168,6 +168,15 @@ TEST(SolveTest, HelpAndVersion)
     EXPECT_EQ(version.out, std::vector<std::string>{"flipsy-solve (Flipsy) " FLIPSY_VERSION});
 }
 
+// A full disk or a closed pipe: the answer is lost, so the status says so, and stderr why.
+TEST(SolveTest, FailsWhenTheAnswerCannotBeWritten)
+{
+    std::ostream nowhere(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(solve::Run({"10", "2"}, nowhere, err), solve::kFailed);
+    EXPECT_EQ(err.str(), "flipsy-solve: the answer could not be written out\n");
+}
+
 // Each refusal: exit status 2, nothing on stdout, and on stderr one line naming the argument and
 // what it may be, then the usage line.
 TEST(SolveTest, RefusesWhatItCannotAnswer)
