@@ -38,7 +38,7 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 timed "sanitizer build and tests" \
   run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIPSY_SANITIZE=ON
-timed "fuzz runs" env FLIPSY_WERROR=ON scripts/fuzz.sh
+timed "fuzz runs" scripts/fuzz.sh
 
 # Windows: cross-built with MinGW-w64, GoogleTest built from Debian's sources, the tests run by
 # ctest under Wine in a prefix of the build's own (tests/windows/). With a Qt for Windows kit

@@ -19,8 +19,10 @@ else
   search_runs=${1:-2000}
 fi
 
+# Warnings are errors here as in every test build, and ./test.sh runs this script as it is: with
+# one set of options, neither rebuilds the objects of the other's run.
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFLIPSY_FUZZ=ON -DFLIPSY_WERROR="${FLIPSY_WERROR:-OFF}" >/dev/null
+  -DFLIPSY_FUZZ=ON -DFLIPSY_WERROR=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target find_solutions_fuzz read_entry_value_fuzz
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Checks an installed tree, from an install with a prefix or from the unpacked package: exactly
 # the expected files, the program, every icon at the size its theme directory claims, the desktop
-# entry and the metainfo valid and pointing at each other, and manual pages that man reads
-# without a warning.
+# entry and the metainfo valid offline and pointing at each other, the metainfo's screenshot a
+# file of the repository, and manual pages that man reads without a warning.
 # Usage: check_tree.sh ROOT APP_ID VERSION FILE...   (FILEs relative to ROOT)
+# The environment gives FLIPSY_SOURCE_DIR, the repository, and FLIPSY_SOURCE_FILES_URL, where
+# the site serves its files.
 set -euo pipefail
 root=$1 app_id=$2 version=$3
 shift 3
@@ -90,7 +92,8 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Terminal)" = false ] || fail "Terminal is '$(key Terminal)'"
 [ "$(key Categories)" = 'Game;LogicGame;' ] || fail "Categories is '$(key Categories)'"
 
-# The metainfo: valid with no issue above pedantic, offline, and tied to the desktop entry.
+# The metainfo: valid with no issue above pedantic, and tied to the desktop entry. Offline
+# (--no-net): that the site answers for the homepage and the screenshot is not checked here.
 report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
   fail "appstreamcli validate: $report"
 tag() { sed -n "s|.*<$1[^>]*>\\([^<]*\\)</$1>.*|\\1|p" "$metainfo"; }
@@ -101,8 +104,15 @@ grep -q '<component type="desktop-application">' "$metainfo" ||
 newest=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
 [ "$newest" = "$version" ] ||
   fail "newest release in metainfo is '$newest', the project is $version"
+# What the screenshot's address names is in the repository, so the site has it to serve.
 image=$(tag image)
-case $image in https://*) ;; *) fail "screenshot '$image' is not an https URL" ;; esac
+source_files_url=${FLIPSY_SOURCE_FILES_URL:?where the site serves the repository files}
+case $image in
+  "$source_files_url"?*) shot=${image#"$source_files_url"} ;;
+  *) fail "screenshot '$image' is not one of the repository's files, under $source_files_url" ;;
+esac
+file -b "${FLIPSY_SOURCE_DIR:?the repository}/$shot" | grep -q '^PNG image data' ||
+  fail "screenshot '$image' names $shot, which is no PNG in the repository"
 
 # The manual pages: each in the section of its folder, for its program, and read by groff and
 # man with every warning on and none given.
