@@ -8,8 +8,11 @@ endif()
 set(kit ${FLIPSY_QT_WINDOWS_KIT})
 
 install(TARGETS flipsy2 RUNTIME DESTINATION . COMPONENT program)
-# The command-line solver needs only the MinGW runtime DLLs below.
+# The command-line solver needs only the MinGW runtime DLLs below; its manual page goes as text.
 install(TARGETS flipsy-solve RUNTIME DESTINATION . COMPONENT program)
+include(manual_text.cmake)
+flipsy_manual_text(${CMAKE_CURRENT_SOURCE_DIR}/flipsy-solve.6 ${CMAKE_CURRENT_BINARY_DIR}/flipsy-solve.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/flipsy-solve.txt DESTINATION . COMPONENT program)
 # What flipsy2.exe and the two plugins import, but Windows' own DLLs.
 install(FILES
   ${kit}/bin/Qt6Core.dll ${kit}/bin/Qt6Gui.dll ${kit}/bin/Qt6Widgets.dll
