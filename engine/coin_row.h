@@ -18,10 +18,6 @@ inline bool operator==(const CoinRow& a, const CoinRow& b)
 {
     return a.tails == b.tails && a.selected == b.selected;
 }
-inline bool operator!=(const CoinRow& a, const CoinRow& b)
-{
-    return !(a == b);
-}
 
 // The number of letters in the row; play never looks past them, whatever n is.
 constexpr int32_t kCoinSlots = 10;

@@ -5,15 +5,18 @@
 
 #include "engine/coin_masks.h"
 #include "engine/find_solutions.h"
+#include "ui/caught_errors.h"
 #include "ui/message_boxes.h"
-#include "ui/widgets/accessible_role.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/coin_button.h"
 #include "ui/widgets/panel_frame.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
 #include "ui/widgets/text_color.h"
+#include "ui/widgets/untinted_frame_style.h"
 #include "ui/window_layout.h"
+#include "ui/window_scaling.h"
 #include "ui/window_texts.h"
 
 #include <QApplication>
@@ -24,21 +27,17 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyleFactory>
-#include <QStyleOption>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 TForm1* Form1 = nullptr;
@@ -55,14 +54,6 @@ constexpr Qt::Key kCoinRowKey = Qt::Key_F6;
 const char* const kRowKeyHelp = QT_TR_NOOP(
     "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
     "Tab or Escape leaves the coins.");
-
-double LayoutScale(const QWidget* widget)
-{
-    // Qt scales by whole factors only (see FlipsyApplication::prepare) and reports the
-    // density that is left in its logical dpi; scaling by that keeps the layout's proportions,
-    // and at 120 dpi, where Qt scales by 1, gives the design's pixel counts on the device.
-    return widget->logicalDpiY() / layout::kDesignDpi;
-}
 
 // Black as play sets it. The template keeps the desktop's text colour, which is not black to
 // play even where it looks black, so its first click turns it black rather than red.
@@ -139,68 +130,13 @@ QFont ArialFont(int points, bool bold, bool italic = false, bool underline = fal
     return font;
 }
 
-// The style of the window's frames, but without the faint tint that some styles (Fusion) lay over
-// a frame's inside, so that the frame shows its own background, and its parent's, as they are.
-class UntintedFrameStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element != PE_FrameGroupBox) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        // Drawn apart first, where the tint is told from the lines by how little it covers.
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        QImage layer((QSizeF(option->rect.size()) * ratio).toSize(),
-                     QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(ratio);
-        layer.fill(Qt::transparent);
-        {
-            QPainter layerPainter(&layer);
-            layerPainter.translate(-option->rect.topLeft());
-            QProxyStyle::drawPrimitive(element, option, &layerPainter, widget);
-        }
-        for (int y = 0; y < layer.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-            for (int x = 0; x < layer.width(); ++x)
-                if (qAlpha(line[x]) <= kTintAlpha)
-                    line[x] = 0;
-        }
-        painter->drawImage(option->rect.topLeft(), layer);
-    }
-
-private:
-    // Under 2 % cover: Fusion's tint is 3 of 255, its lines and their inner shade 7 and more.
-    static constexpr int kTintAlpha = 4;
-};
-
-// A label as wide as its text, but no wider than its parent's inside: a text longer than the
-// layout has room for is cut off at the panel's edge rather than drawn over the window's.
-void FitToText(QLabel* label)
-{
-    label->adjustSize();
-    const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
-    if (label->width() > room)
-        label->resize(std::max(0, room), label->height());
-}
-
-// Edges rather than sizes are rounded, so that controls which touch in the layout still touch.
-QRect ScaledRect(double scale, const DesignRect& rect)
-{
-    const auto edge = [scale](int design) { return static_cast<int>(std::lround(design * scale)); };
-    return QRect(QPoint(edge(rect.left), edge(rect.top)),
-                 QPoint(edge(rect.left + rect.width) - 1, edge(rect.top + rect.height) - 1));
-}
-
-void Place(QWidget* widget, const DesignRect& rect)
-{
-    widget->setGeometry(ScaledRect(LayoutScale(widget), rect));
-}
-
 }  // namespace
+
+template <typename Sender, typename Signal, typename Handler>
+void TForm1::connectHandler(Sender* sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler] { RunCatching(this, handler); });
+}
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
@@ -248,12 +184,12 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setFocus();
 
     // The entries' change handlers come after their values, so loading them runs no handler.
-    connect(StaticText1, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
-    connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
-    connect(ResetBtn, &QPushButton::clicked, this, &TForm1::ResetBtnClick);
-    connect(NbrCoinsEdt, &SpinEntry::textChanged, this, &TForm1::NbrCoinsEdtChange);
-    connect(Proto, &ClickLabel::clicked, this, &TForm1::ProtoClick);
-    connect(NbrReverseEdt, &SpinEntry::textChanged, this, &TForm1::NbrReverseEdtChange);
+    connectHandler(StaticText1, &ClickLabel::clicked, [this] { StaticText1Click(); });
+    connectHandler(SearchBtn, &QPushButton::clicked, [this] { SearchBtnClick(); });
+    connectHandler(ResetBtn, &QPushButton::clicked, [this] { ResetBtnClick(); });
+    connectHandler(NbrCoinsEdt, &SpinEntry::textChanged, [this] { NbrCoinsEdtChange(); });
+    connectHandler(Proto, &ClickLabel::clicked, [this] { ProtoClick(engine::kNoSlot); });
+    connectHandler(NbrReverseEdt, &SpinEntry::textChanged, [this] { NbrReverseEdtChange(); });
 
     // Centred with no frame for now, and with its own once the window manager has given it one.
     centring_.centre(QMargins());
@@ -393,7 +329,7 @@ void TForm1::changeEvent(QEvent* event)
     // application; the board is reset on the first activation only.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_) {
         activatedOnce_ = true;
-        ResetBtnClick();
+        RunCatching(this, [this] { ResetBtnClick(); });
     }
     QWidget::changeEvent(event);
 }
@@ -406,20 +342,16 @@ void TForm1::StaticText1Click()
 
 void TForm1::SearchBtnClick()
 {
-    // The error stops here, with its box: Qt's own frames above a handler are not to be unwound.
-    try {
-        RunSearch();
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
-    }
-}
-
-void TForm1::RunSearch()
-{
+    // Letting pending events run below also runs due timers and posted events: a click posted to
+    // the button, or a screen reader's press, which clicks from a timer. The button does nothing
+    // until this search is over, so that no search starts on the queue that this one fills.
+    if (searching_)
+        return;
+    const QScopedValueRollback<bool> searching(searching_, true);
     ResetBtnClick();
     Memo1->clear();
-    // Draw the reset row and the empty pane before the wait. Input stays queued until the
-    // search is over, so nothing can start a second search on a queue this one is filling.
+    // Draw the reset row and the empty pane before the wait; user input stays queued until the
+    // search is over.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const WaitCursor wait;
     // One append for the whole report: line by line, the pane's layout made most of the time.
@@ -451,8 +383,10 @@ void TForm1::FormCreate()
         NameCoin(letter, slot + 1);
         // Painted opaque, so the first letter hides the template under it.
         letter->setAutoFillBackground(true);
-        connect(letter, &CoinButton::clicked, this, &TForm1::ProtoClick);
-        connect(letter, &CoinButton::rowLeft, this, &TForm1::LeaveCoinRow);
+        connectHandler(letter, &CoinButton::clicked, [this, slot] { ProtoClick(slot); });
+        connect(letter, &CoinButton::rowLeft, this, [this](CoinButton::Exit how) {
+            RunCatching(this, [this, how] { LeaveCoinRow(how); });
+        });
         CoinLabels[slot] = letter;
     }
     // Screen readers speak a notification as it shows; Qt's name-change events reach them without
@@ -467,10 +401,23 @@ void TForm1::FormCreate()
     // Into the coin row from anywhere in the window. The letters stay out of the Tab cycle, and a
     // click on one leaves the focus where it is.
     auto* rowKey = new QShortcut(QKeySequence(kCoinRowKey), this);
-    connect(rowKey, &QShortcut::activated, this, &TForm1::EnterCoinRow);
+    connectHandler(rowKey, &QShortcut::activated, [this] { EnterCoinRow(); });
 }
 
 void TForm1::ResetBtnClick()
+{
+    // The button, a search and the activation may be started with the focus still in an entry (a
+    // screen reader's press moves none); the entry is bounded first, as leaving it would, with its
+    // change event, so that the counts read are those that it then shows.
+    for (SpinEntry* entry : {NbrCoinsEdt, NbrReverseEdt}) {
+        QWidget* focus = focusWidget();
+        if (focus != nullptr && (focus == entry || entry->isAncestorOf(focus)))
+            entry->applyBounds();
+    }
+    ResetBoard();
+}
+
+void TForm1::ResetBoard()
 {
     Queue.Clear();
     NbrCoins = NbrCoinsEdt->value();
@@ -495,21 +442,17 @@ void TForm1::ResetCoinLabels()
 
 void TForm1::NbrCoinsEdtChange()
 {
-    // The reset reads the coin count again, into NbrCoins.
+    // The reset reads the coin count again, into NbrCoins; the entry stays as typed.
     NbrReverseEdt->setMaximum(NbrCoinsEdt->value());
-    ResetBtnClick();
+    ResetBoard();
 }
 
-void TForm1::ProtoClick()
+void TForm1::ProtoClick(int32_t slot)
 {
-    auto* clicked = qobject_cast<QWidget*>(sender());
+    QWidget* clicked = slot == engine::kNoSlot ? static_cast<QWidget*>(Proto) : CoinLabels[slot];
     // A screen reader can press a coin that is hidden; a hidden coin takes no click.
-    if (clicked == nullptr || !clicked->isVisible())
+    if (!clicked->isVisible())
         return;
-    const auto coin = std::find(CoinLabels.cbegin(), CoinLabels.cend(), clicked);
-    const int32_t slot = coin != CoinLabels.cend()
-                             ? static_cast<int32_t>(coin - CoinLabels.cbegin())
-                             : engine::kNoSlot;
     // The template is no coin: its colour toggles, and the click plays on with the row as it is.
     if (slot == engine::kNoSlot)
         SetTextColor(Proto, IsBlack(Proto) ? Qt::red : Qt::black);
@@ -525,11 +468,16 @@ void TForm1::ProtoClick()
     ShowCoinRow(click.row);
     AnnounceMove(click.selection, click.row);
     if (click.solved) {
-        ScreenCentredBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                             tr("Congratulations, you solved it in %1 moves!").arg(MoveCount),
-                             this);
-        box.setEscapeButton(QMessageBox::Ok);
-        box.exec();
+        // One box for the window's life: the style caches its button's pixmaps under the
+        // palette's key, which every new widget's palette takes anew, so a box made for each game
+        // left pixmaps in the cache until it was full.
+        if (congratulations_ == nullptr) {
+            congratulations_ = new ScreenCentredBox(
+                QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString(), this);
+            congratulations_->setEscapeButton(QMessageBox::Ok);
+        }
+        congratulations_->setText(tr("Congratulations, you solved it in %1 moves!").arg(MoveCount));
+        congratulations_->exec();
     }
 }
 

@@ -22,6 +22,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
+class ScreenCentredBox;
 class SpinEntry;
 struct DesignRect;
 
@@ -63,15 +64,21 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
 
-private slots:
+private:
+    // The handlers. Each runs from a connection that stops its errors there (connectHandler).
     void StaticText1Click();
     void SearchBtnClick();
     void ResetBtnClick();
     void NbrCoinsEdtChange();
-    void ProtoClick();
+    // slot is the coin letter's, or engine::kNoSlot for the template; the connection knows which.
+    void ProtoClick(int32_t slot);
     void NbrReverseEdtChange();
 
-private:
+    // Runs handler on each signal, with the signal's arguments left out, showing any error that
+    // leaves it in the error box: Qt's own frames above a handler are not to be unwound.
+    template <typename Sender, typename Signal, typename Handler>
+    void connectHandler(Sender* sender, Signal signal, Handler handler);
+
     // One for each kind of control, or for a control of its own kind; the constructor runs them
     // in stacking order.
     ClickLabel* createCreditLine();
@@ -89,8 +96,9 @@ private:
 
     // Makes the coin letters; the constructor runs it once the layout stands.
     void FormCreate();
+    // The reset proper, without bounding an entry first: a count being typed takes effect at once.
+    void ResetBoard();
     void ResetCoinLabels();
-    void RunSearch();
     engine::CoinRow ReadCoinRow() const;
     void ShowCoinRow(const engine::CoinRow& row);
     void EnterCoinRow();
@@ -102,9 +110,12 @@ private:
     // Tells screen readers what a move turned over: it shows, unseen, to be heard.
     ClickLabel* moveNote_ = nullptr;
     QPointer<CoinButton> rowCoin_;
+    // Made at the first win, and shown again at each.
+    ScreenCentredBox* congratulations_ = nullptr;
 
     FrameCentring centring_{this};
     bool activatedOnce_ = false;
+    bool searching_ = false;
 };
 
 // The one process-wide reference to the main window while it exists. The program's entry point

@@ -25,3 +25,8 @@ private:
     numtheory::NumberTheoryUnit numberTheoryUnit_;
     TForm1 window_;
 };
+
+// Starts the program, shows its window and runs it until the window closes: exit code 0. Where
+// start-up cannot complete (the primes table finds too little memory, say), it says so on stderr,
+// and in a box where a display is up, shows nothing of the window, and returns 1.
+int RunProgram();

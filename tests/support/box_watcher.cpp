@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 
 #include <utility>
@@ -17,6 +18,23 @@ namespace {
 
 // Marks a box once it has been noted: a box that a responder leaves open is not noted twice.
 constexpr char kSeenProperty[] = "supportBoxWatcherSeen";
+
+// Unmarks a box as it closes, since a box that is kept is noted again each time it opens.
+class SeenOnlyWhileOpen : public QObject {
+public:
+    bool eventFilter(QObject* box, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            box->setProperty(kSeenProperty, false);
+        return false;
+    }
+};
+
+QObject* SeenMarkRemover()
+{
+    static SeenOnlyWhileOpen remover;
+    return &remover;
+}
 
 }  // namespace
 
@@ -52,6 +70,7 @@ void BoxWatcher::poll()
         if (box == nullptr || !box->isVisible() || box->property(kSeenProperty).toBool())
             continue;
         box->setProperty(kSeenProperty, true);
+        box->installEventFilter(SeenMarkRemover());
         seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          static_cast<int>(box->buttons().size()), box->frameGeometry(),
                          box->size()});

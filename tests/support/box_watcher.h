@@ -32,7 +32,7 @@ enum class BoxAnswer { Escape, Return, ClickButton };
 // system.
 void Answer(QMessageBox& box, BoxAnswer how);
 
-// While it lives, notes every message box that opens, once, and answers it so that the modal
+// While it lives, notes every message box each time it opens, and answers it so that the modal
 // loop the box runs returns. It looks every few milliseconds, from inside that loop.
 class BoxWatcher {
 public:

@@ -345,11 +345,19 @@ void AccessibilityTest::pressActionsClick()
     QVERIFY(CheckedEvents()[0].object == coin3 && CheckedEvents()[0].checked);
     QVERIFY(CheckedEvents()[1].object == coin3 && !CheckedEvents()[1].checked);
 
-    // What no click can reach takes no press either: a hidden coin and the covered template.
+    // What no click can reach takes no press either: a hidden coin and the covered template offer
+    // none, and a reader that asks for one all the same (by its name, as it may have read it
+    // before) gets nothing.
     const QPalette hidden = window->CoinLabels[7]->palette();
     const QPalette proto = window->Proto->palette();
-    Press(window->CoinLabels[7]);
-    Press(window->Proto);
+    QCOMPARE(ActionsOf(window->CoinLabels[7]), QStringList());
+    QCOMPARE(ActionsOf(window->Proto), QStringList());
+    InterfaceOf(window->CoinLabels[7])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    InterfaceOf(window->Proto)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(20);
     QCOMPARE(window->CoinLabels[7]->palette(), hidden);
     QCOMPARE(window->Proto->palette(), proto);

@@ -12,13 +12,17 @@
 #include "ui/widgets/spin_entry.h"
 #include "ui/widgets/text_color.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <cstddef>
 
@@ -33,6 +37,7 @@ private slots:
     void laterActivationsKeepTheBoard();
     void threeMoveGameEndsInTheBox();
     void oneMoveGame();
+    void winsLeaveThePixmapCacheAsItWas();
     void reclickingWithdrawsASelection();
     void changingKKeepsTheSelection();
     void loweringNBelowK();
@@ -46,6 +51,10 @@ private slots:
     void searchDiscardsPlayAndReplacesTheReport();
     void stopRuleIsTheSelectionAtTheClick();
     void moreCoinsPerMoveThanCoins();
+    void noSearchStartsInsideAnother_data();
+    void noSearchStartsInsideAnother();
+    void pressesWithoutFocusBoundTheEntry_data();
+    void pressesWithoutFocusBoundTheEntry();
 
 private:
     QString faces() const;       // captions of the shown letters, e.g. "TTHHH"
@@ -207,6 +216,38 @@ void PlayTest::oneMoveGame()
     QCOMPARE(boxes.seen().front().text,
              QStringLiteral("Congratulations, you solved it in 1 moves!"));
     QCOMPARE(faces(), QStringLiteral("TTT"));
+}
+
+// The style caches what it draws under keys that take the widget's palette into account: boxes
+// that each drew their button under new keys would fill the cache, and, the cache being full,
+// push out what was there. After the first win, the next wins draw from the cache alone.
+void PlayTest::winsLeaveThePixmapCacheAsItWas()
+{
+    window->NbrCoinsEdt->setValue(3);
+    window->NbrReverseEdt->setValue(3);
+    const support::BoxWatcher boxes;
+    const auto win = [this] {
+        QTest::mouseClick(window->ResetBtn, Qt::LeftButton);
+        clickAll({1, 2, 3});
+    };
+    win();
+    QCOMPARE(boxes.seen().size(), std::size_t{1});
+
+    // A small cache, with something in it that would be the first to go.
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(64);
+    QPixmap kept(32, 32);
+    kept.fill(Qt::green);
+    const QString key = QStringLiteral("play_test-kept");
+    QVERIFY(QPixmapCache::insert(key, kept));
+    for (int game = 0; game < 60; ++game)
+        win();
+    QCOMPARE(boxes.seen().size(), std::size_t{61});
+    QPixmap found;
+    const bool stayed = QPixmapCache::find(key, &found);
+    QPixmapCache::remove(key);
+    QPixmapCache::setCacheLimit(limit);
+    QVERIFY(stayed);
 }
 
 void PlayTest::reclickingWithdrawsASelection()
@@ -380,6 +421,106 @@ void PlayTest::moreCoinsPerMoveThanCoins()
     QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
     QCOMPARE(paneLines(), QStringList({"No solutions found in the first 100,000 arrangements"}));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// As a screen reader presses a push button: Qt's interface clicks it 100 ms later, from a timer,
+// and the focus stays where it is.
+void PressAsAScreenReader(QPushButton* button)
+{
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
+QStringList boxTexts(const support::BoxWatcher& boxes)
+{
+    QStringList texts;
+    for (const support::SeenBox& box : boxes.seen())
+        texts << box.text;
+    return texts;
+}
+
+}  // namespace
+
+void PlayTest::noSearchStartsInsideAnother_data()
+{
+    QTest::addColumn<bool>("posted");  // else pressed by a screen reader
+    QTest::newRow("a click posted before the click") << true;
+    QTest::newRow("a screen reader's press before the click") << false;
+}
+
+// The search lets pending events run once, which runs due timers and posted events too: the
+// click that waits among them must not start a search inside this one.
+void PlayTest::noSearchStartsInsideAnother()
+{
+    QFETCH(bool, posted);
+    const support::BoxWatcher boxes;
+    if (posted) {
+        QMetaObject::invokeMethod(window->SearchBtn, "click", Qt::QueuedConnection);
+    } else {
+        PressAsAScreenReader(window->SearchBtn);
+        // Due, but not run: the search's own pass over pending events finds the press's timer.
+        QThread::msleep(150);
+    }
+    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QTest::qWait(200);
+    QCOMPARE(boxTexts(boxes), QStringList());
+    QCOMPARE(paneLines(), QStringList({"Solution found in 3 steps",
+                                       "Coins to flip: (1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"}));
+    QCOMPARE(window->Queue.Count(), 481);
+}
+
+void PlayTest::pressesWithoutFocusBoundTheEntry_data()
+{
+    QTest::addColumn<bool>("coinCount");  // typed into the coin count, else the per-move entry
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("search");  // the search button pressed, else the reset button
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("coins");
+    QTest::addColumn<int>("perMove");
+    QTest::newRow("search past the search's limit") << true << "99" << true << "10" << 10 << 5;
+    QTest::newRow("search past the row") << true << "20" << true << "10" << 10 << 5;
+    QTest::newRow("search below the least") << true << "1" << true << "3" << 3 << 5;
+    QTest::newRow("search past the per-move maximum") << false << "9" << true << "7" << 7 << 7;
+    QTest::newRow("reset past the row") << true << "15" << false << "10" << 10 << 5;
+    QTest::newRow("reset below the least per move") << false << "0" << false << "2" << 7 << 2;
+}
+
+// A screen reader's press moves no focus, so the entry holding typed text is never left: the press
+// bounds it all the same, as leaving does, and the counts read are those that it then shows.
+void PlayTest::pressesWithoutFocusBoundTheEntry()
+{
+    QFETCH(bool, coinCount);
+    QFETCH(QString, typed);
+    QFETCH(bool, search);
+    QFETCH(QString, shown);
+    QFETCH(int, coins);
+    QFETCH(int, perMove);
+
+    SpinEntry* entry = coinCount ? window->NbrCoinsEdt : window->NbrReverseEdt;
+    typeInto(entry, typed);
+    clickAll({1});
+    const support::BoxWatcher boxes;
+    PressAsAScreenReader(search ? window->SearchBtn : window->ResetBtn);
+    QTRY_COMPARE(entry->text(), shown);
+    QTRY_COMPARE(selection(), QString(coins, u'.'));
+    QVERIFY(entry->hasFocus());
+    QCOMPARE(boxTexts(boxes), QStringList());
+    QCOMPARE(window->NbrCoins, coins);
+    QCOMPARE(window->NbrReverse, perMove);
+    QCOMPARE(faces(), QString(coins, u'H'));
+    if (!coinCount)
+        QCOMPARE(window->Label4->text(),
+                 QStringLiteral("Coins will flip when %1 have been selected").arg(perMove));
+    if (!search)
+        return;
+    // The report is the one that a click, which takes the focus from the entry, gives.
+    QTRY_VERIFY(!paneLines().isEmpty());
+    const QStringList pressed = paneLines();
+    typeInto(entry, typed);
+    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QCOMPARE(paneLines(), pressed);
 }
 
 QTEST_MAIN(PlayTest)

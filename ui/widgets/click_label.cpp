@@ -3,19 +3,16 @@
 
 #include "ui/widgets/click_label.h"
 
-#include <QAccessibleWidget>
-#include <QEvent>
-#include <QMetaObject>
-#include <QPalette>
+#include "ui/widgets/accessibility.h"
 
 namespace {
 
 // What screen readers are told of a click label. The built-in interface of a
 // label offers no action at all, so a reader could not click one.
-class AccessibleClickLabel : public QAccessibleWidget {
+class AccessibleClickLabel : public AccessibleClickable {
 public:
     explicit AccessibleClickLabel(ClickLabel* label)
-        : QAccessibleWidget(label, label->accessibleRole())
+        : AccessibleClickable(label, label->accessibleRole(), pressAction())
     {
     }
 
@@ -37,42 +34,17 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override
+protected:
+    bool takesClicks() const override
     {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (takesClicks())
-            names.prepend(pressAction());
-        return names;
+        return !label()->isAccessibleHidden() && AccessibleClickable::takesClicks();
     }
 
-    void doAction(const QString& actionName) override
-    {
-        if (actionName != pressAction()) {
-            QAccessibleWidget::doAction(actionName);
-            return;
-        }
-        // A click may open a modal box. Run inside the reader's call, it would
-        // hold that call until the box is closed, so it runs once the call is
-        // answered.
-        if (takesClicks())
-            QMetaObject::invokeMethod(label(), &ClickLabel::click, Qt::QueuedConnection);
-    }
+    void click() override { label()->click(); }
 
 private:
     ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
-
-    bool takesClicks() const
-    {
-        return !label()->isAccessibleHidden() && label()->isVisible() && label()->isEnabled();
-    }
 };
-
-QAccessibleInterface* AccessibleClickLabelFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("ClickLabel") && object->isWidgetType())
-        return new AccessibleClickLabel(static_cast<ClickLabel*>(object));
-    return nullptr;
-}
 
 }  // namespace
 
@@ -91,11 +63,9 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent)
 void ClickLabel::init()
 {
     // Before the first label can be asked for its interface.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleClickLabelFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    RegisterAccessible("ClickLabel", [](QWidget* widget) {
+        return new AccessibleClickLabel(static_cast<ClickLabel*>(widget));
+    });
     connect(&clicks_, &LabelClicks::clicked, this, &ClickLabel::clicked);
 }
 

@@ -2,10 +2,10 @@
 // CoinButton: painting and keys of a coin letter, which counts clicks as a label does.
 #include "ui/widgets/coin_button.h"
 
-#include <QAccessibleWidget>
+#include "ui/widgets/accessibility.h"
+
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -25,10 +25,10 @@ constexpr int kFocusBar = 2;
 // What screen readers are told of a coin: a check box, whose checked state they speak as it
 // changes. Qt's own interface of a checkable button toggles it on the reader's action, without a
 // click; here the action is a click, whose owner decides what it selects.
-class AccessibleCoinButton : public QAccessibleWidget {
+class AccessibleCoinButton : public AccessibleClickable {
 public:
     explicit AccessibleCoinButton(CoinButton* button)
-        : QAccessibleWidget(button, QAccessible::CheckBox)
+        : AccessibleClickable(button, QAccessible::CheckBox, toggleAction())
     {
     }
 
@@ -40,36 +40,12 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (button()->isVisible() && button()->isEnabled())
-            names.prepend(toggleAction());
-        return names;
-    }
-
-    void doAction(const QString& actionName) override
-    {
-        if (actionName != toggleAction()) {
-            QAccessibleWidget::doAction(actionName);
-            return;
-        }
-        // A click may open a modal box. Run inside the reader's call, it would hold that call
-        // until the box is closed, so it runs once the call is answered.
-        if (button()->isVisible() && button()->isEnabled())
-            QMetaObject::invokeMethod(button(), &CoinButton::click, Qt::QueuedConnection);
-    }
+protected:
+    void click() override { button()->click(); }
 
 private:
     CoinButton* button() const { return static_cast<CoinButton*>(widget()); }
 };
-
-QAccessibleInterface* AccessibleCoinButtonFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("CoinButton") && object->isWidgetType())
-        return new AccessibleCoinButton(static_cast<CoinButton*>(object));
-    return nullptr;
-}
 
 }  // namespace
 
@@ -78,11 +54,9 @@ CoinButton::CoinButton(const QString& face, QWidget* parent)
       face_(face)
 {
     // Before the first coin can be asked for its interface.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleCoinButtonFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    RegisterAccessible("CoinButton", [](QWidget* widget) {
+        return new AccessibleCoinButton(static_cast<CoinButton*>(widget));
+    });
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     // The letter needs no background role of its own: it paints as a label does.

@@ -2,7 +2,7 @@
 // PanelFrame: a frame that holds controls, a panel to screen readers.
 #include "ui/widgets/panel_frame.h"
 
-#include "ui/widgets/accessible_role.h"
+#include "ui/widgets/accessibility.h"
 
 PanelFrame::PanelFrame(QWidget* parent)
     : QFrame(parent)

@@ -190,13 +190,17 @@ void SpinEntry::focusOutEvent(QFocusEvent* event)
 {
     // Another window taking over, or a context menu opening, is not a move to another control.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        const int32_t reading = value();
-        const int32_t inRange = bounded(reading);
-        if (inRange != reading)
-            setValue(inRange);
-    }
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        applyBounds();
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEntry::applyBounds()
+{
+    const int32_t reading = value();
+    const int32_t inRange = bounded(reading);
+    if (inRange != reading)
+        setValue(inRange);
 }
 
 int32_t SpinEntry::bounded(int32_t value) const

@@ -30,6 +30,10 @@ public:
     void setMaximum(int32_t maximum);
     void setRange(int32_t minimum, int32_t maximum);
 
+    // Bounds the reading as leaving the entry does: a reading out of range is rewritten to the
+    // nearer bound, with its change. Text that reads in range stays as typed.
+    void applyBounds();
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     QSize sizeHint() const override;
