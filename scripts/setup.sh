@@ -11,8 +11,9 @@ run_packages=(
   cmake make g++
   qt6-base-dev libgl-dev
   # Qt's private headers (with FreeType's) hint the text as the layout measured it; XCB's asks
-  # the window manager for the frame before the window first appears.
-  qt6-base-private-dev libxcb1-dev
+  # the window manager for the frame before the window first appears; Wayland's asks the
+  # compositor whether it draws title bars.
+  qt6-base-private-dev libxcb1-dev libwayland-dev
   fonts-liberation qt6-wayland
 )
 # What the tests, the fuzzers, the Windows build and the benchmarks add; clang's runtime below.
@@ -25,6 +26,9 @@ test_packages=(
   qt6ct adwaita-qt6 qt6-gtk-platformtheme
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip
+  # The desktop matrix: GNOME's compositor, Weston, KWin with its Breeze frames, and Xfce's
+  # window manager, with XWayland under the Wayland ones.
+  mutter weston kwin-wayland kwin-style-breeze xfwm4 xwayland
 )
 
 packages=("${run_packages[@]}")

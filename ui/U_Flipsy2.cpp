@@ -323,6 +323,13 @@ RadioGroup* TForm1::createSolutionChoice()
     return choice;
 }
 
+void TForm1::setVisible(bool visible)
+{
+    if (visible && centring_.holdBackShowing())
+        return;
+    QWidget::setVisible(visible);
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     // Qt reports activation again after every modal box and on coming back from another

@@ -34,6 +34,10 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // Under X11 the first showing may wait, with the event loop running, for the window manager
+    // to tell the frame it is going to give the window.
+    void setVisible(bool visible) override;
+
     // The controls, owned by the window through Qt's parents. The constructor creates them in
     // stacking order, which is not this order.
     ClickLabel* StaticText1;  // the credit line along the bottom; a click opens the web site
@@ -114,6 +118,7 @@ private:
     ScreenCentredBox* congratulations_ = nullptr;
 
     FrameCentring centring_{this};
+    MaximiseRefusal maximising_{this};
     bool activatedOnce_ = false;
     bool searching_ = false;
 };

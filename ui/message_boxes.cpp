@@ -8,7 +8,11 @@
 
 void ShowErrorBox(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    // A box of fixed size, whose title bar may still offer maximising.
+    const MaximiseRefusal maximising(&box);
+    box.exec();
 }
 
 ScreenCentredBox::ScreenCentredBox(QMessageBox::Icon icon, const QString& title,

@@ -14,7 +14,8 @@ class QWidget;
 // the application title, over parent (or the active window).
 void ShowErrorBox(QWidget* parent, const QString& text);
 
-// A message box centred on the screen, not on the window that opens it.
+// A message box centred on the screen, not on the window that opens it. Its parent stays its
+// owner, which desktops that attach or stack a modal box over its window go by.
 class ScreenCentredBox : public QMessageBox {
 public:
     ScreenCentredBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -25,4 +26,5 @@ protected:
 
 private:
     FrameCentring centring_{this};
+    MaximiseRefusal maximising_{this};
 };

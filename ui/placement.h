@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Where the program's top-level windows go on the screen: frame and all, in the middle of the
-// primary screen.
+// primary screen, and never maximised.
 
 #pragma once
 
@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
+
+#include <memory>
 
 class QEvent;
 class QWidget;
@@ -23,20 +26,56 @@ QPoint CentredTopLeft(const QSize& frame, const QRect& screen);
 // give it (EWMH), or else is expected to get, and placed again, once, when its own frame is known
 // and differs. Later moves are the user's. Where windows cannot be placed (Wayland) it does
 // nothing. The window holds it, as a member or a child.
+//
+// The window manager's answer is awaited with the event loop running: the window's setVisible
+// asks holdBackShowing() first, and where that returns true the window is shown again, by this
+// object, once the answer has come or a short wait has passed.
 class FrameCentring : public QObject {
 public:
     explicit FrameCentring(QWidget* window);
+    ~FrameCentring() override;
 
     void centre(const QMargins& frame);
     // The frame that the window was last centred with.
     QMargins frame() const { return frame_; }
+
+    // On the window's first showing under X11, with a window manager that offers to tell the
+    // frame beforehand: asks it and returns true, and the showing is to wait. Else false.
+    bool holdBackShowing();
+    // The longest wait for the window manager's answer.
+    static constexpr int kAnswerWaitMs = 200;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class FrameQuestion;
+
+    void answered(const QMargins& frame);
+
+    QWidget* window_;
+    QMargins frame_;
+    QMargins asked_;        // the window manager's answer, null without one
+    bool showing_ = false;  // the first showing has begun
+    bool placed_ = false;
+    bool settled_ = false;
+    std::unique_ptr<FrameQuestion> question_;
+    QTimer answerWait_;
+};
+
+// Refuses to maximise a window of fixed size. Where the program draws the title bar itself
+// (Wayland without the compositor's decorations), the title bar offers maximising whatever the
+// window's size; and a compositor may maximise any window on a key of its own. Either leaves the
+// window in a maximised state its size cannot fill, and some compositors end the connection over
+// it. The window asks to be restored at once, so its size and place stay as they were. The
+// window holds it, as a member or a child.
+class MaximiseRefusal : public QObject {
+public:
+    explicit MaximiseRefusal(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* window_;
-    QMargins frame_;
-    bool asked_ = false;
-    bool settled_ = false;
 };
