@@ -5,6 +5,7 @@
 
 #include "maths/numtheory/integer_power.h"
 
+#include <bitset>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,7 @@ int32_t PowerOfTwo(int32_t n)
     return static_cast<int32_t>(static_cast<uint32_t>(numtheory::IntegerPower(2, n)));
 }
 
-// n choose k, exact for every n the masks can hold; the factorial formula wraps above 12 coins.
+// n choose k, the number of moves: exact for every n the masks can hold.
 int64_t Binomial(int32_t n, int32_t k)
 {
     if (k < 0 || k > n)
@@ -33,22 +34,11 @@ int64_t Binomial(int32_t n, int32_t k)
 
 int32_t CountBits(int32_t value, int32_t n)
 {
-    int32_t count = 0;
-    for (int32_t i = 0; i < n && i < 31; ++i)
-        count += HasBit(value, i) ? 1 : 0;
-    return count;
-}
-
-int32_t Factorial(int32_t n)
-{
-    // From 34! on the product holds 2^32 as a factor, so its low 32 bits are all 0.
-    constexpr int32_t kFirstZeroFactorial = 34;
-    if (n >= kFirstZeroFactorial)
+    if (n <= 0)
         return 0;
-    uint32_t product = 1;
-    for (uint32_t i = 2; static_cast<int32_t>(i) <= n; ++i)
-        product *= i;
-    return static_cast<int32_t>(product);
+    // Bit 31 is outside the mask at every n, as HasBit never counts it.
+    const uint32_t lowest = n >= 31 ? 0x7fffffffu : (1u << n) - 1u;
+    return static_cast<int32_t>(std::bitset<32>(static_cast<uint32_t>(value) & lowest).count());
 }
 
 int32_t GoalMask(int32_t n)

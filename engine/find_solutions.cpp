@@ -111,34 +111,24 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
     queue.Reserve(MostNodes(moves.size()));
     queue.PushStart();
 
-    // By a row XOR the goal, the one move that could take the row there: whether it is a move.
-    std::vector<char> isMove(static_cast<uint32_t>(goal) + std::size_t{1});
-    for (int32_t move : moves)
-        isMove[static_cast<uint32_t>(move)] = 1;
     const int32_t* first = moves.data();
     const int32_t* last = first + moves.size();
     std::vector<const std::string*> pieces;
     int32_t solutionsFound = 0;
-    bool stop = false;
-    do {
-        const TPathtohere current = queue.Pop();
-        const int32_t solving = current.Arrangement ^ goal;
-        if (isMove[static_cast<uint32_t>(solving)] == 0) {
-            queue.Push(current, first, last);
-        } else {
-            // The children before the solving one are queued, it is reported, then it and the
-            // rest are queued, as making, testing and queueing each child in turn would: a sink
-            // that throws leaves the queue as that order would.
-            const int32_t* split = std::lower_bound(first, last, solving);
-            queue.Push(current, first, split);
-            Report(queue, current, solving, moves, texts, sink, pieces);
-            ++solutionsFound;
-            stop = RuleIsMet(stopRule, solutionsFound);
-            queue.Push(current, split, last);
-        }
-        if (queue.Count() == 0 || queue.Count() > kQueueCap)
-            stop = true;
-    } while (!stop);
+    for (;;) {
+        // The expansions up to the next solving child, or to the one that fills or empties the
+        // queue. The children before the solving one are queued, it is reported, then it and the
+        // rest are queued, as making, testing and queueing each child in turn would: a sink that
+        // throws leaves the queue as that order would.
+        const NodeQueue::Expansion at = queue.ExpandUntil(first, last, goal, kQueueCap);
+        if (at.hit == last)
+            break;
+        Report(queue, at.parent, *at.hit, moves, texts, sink, pieces);
+        ++solutionsFound;
+        queue.Push(at.parent, at.hit, last);
+        if (RuleIsMet(stopRule, solutionsFound) || queue.Count() == 0 || queue.Count() > kQueueCap)
+            break;
+    }
 
     if (solutionsFound == 0)
         sink(kNoSolutionsLine);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The node queue's room, and its paths as lists.
+// The node queue's room.
 
 #include "engine/node_queue.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -27,19 +28,45 @@ void NodeQueue::Grow(std::size_t count)
     Reserve(std::max({std::size_t{64}, 2 * records_.size(), tail_ + count}));
 }
 
-std::vector<int32_t> NodeQueue::Path(const TPathtohere& node) const
+NodeQueue::Expansion NodeQueue::ExpandUntil(const int32_t* firstMove, const int32_t* lastMove,
+                                            int32_t target, std::size_t cap)
 {
-    std::vector<int32_t> path;
-    WalkBack(node, [&](int32_t move) { path.push_back(move); });
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-int32_t NodeQueue::Depth(const TPathtohere& node) const
-{
-    int32_t depth = 0;
-    WalkBack(node, [&](int32_t) { ++depth; });
-    return depth;
+    if (head_ == tail_)
+        throw std::out_of_range("NodeQueue::ExpandUntil: the queue is empty");
+    // Head and tail as locals, written back on every way out: so the compiler keeps them in
+    // registers, where the members of a queue that the caller can reach would go through memory
+    // at every node.
+    const auto count = static_cast<std::size_t>(lastMove - firstMove);
+    std::size_t head = head_;
+    std::size_t tail = tail_;
+    for (;;) {
+        // Before the pop, so that a throw leaves the next node queued.
+        if (room_ - tail < count) {
+            head_ = head;
+            tail_ = tail;
+            Grow(count);
+        }
+        const auto parent = static_cast<int32_t>(head++);
+        const int32_t arrangement = records_[static_cast<std::size_t>(parent)].arrangement;
+        Record* record = records_.data() + tail;
+        for (const int32_t* move = firstMove; move != lastMove; ++move, ++record) {
+            const int32_t shown = arrangement ^ *move;
+            if (shown == target) {
+                head_ = head;
+                tail_ = tail + static_cast<std::size_t>(move - firstMove);
+                return {{arrangement, parent}, move};
+            }
+            record->arrangement = shown;
+            record->parent = parent;
+            record->move = *move;
+        }
+        tail += count;
+        if (tail == head || tail - head > cap) {
+            head_ = head;
+            tail_ = tail;
+            return {{arrangement, parent}, lastMove};
+        }
+    }
 }
 
 }  // namespace engine

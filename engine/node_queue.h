@@ -50,7 +50,6 @@ public:
         const auto count = static_cast<std::size_t>(lastMove - firstMove);
         if (room_ - tail_ < count)
             Grow(count);
-        // Field by field, in a loop that calls nothing: the search spends most of its time here.
         // The parent's fields are copied first, as the records written could otherwise be them.
         const int32_t arrangement = parent.Arrangement;
         const int32_t parentRecord = parent.Record;
@@ -72,6 +71,24 @@ public:
         return {records_[static_cast<std::size_t>(record)].arrangement, record};
     }
 
+    // Where ExpandUntil stopped: the node it popped last, and the move of [firstMove, lastMove)
+    // whose child showed the target, or lastMove when a whole expansion filled or emptied the
+    // queue.
+    struct Expansion {
+        TPathtohere parent;
+        const int32_t* hit;
+    };
+
+    // Expands nodes first in, first out: pops the oldest and queues, in order, the child that
+    // each move of [firstMove, lastMove) makes of it, until a child would show target, or a
+    // whole expansion leaves no node queued or more than cap. The child that shows target is
+    // not queued, nor are those after it: Push queues them, once the caller has seen the hit.
+    // Throws std::out_of_range when the queue is empty; on any throw the expansions made so far
+    // stay whole and the next node stays queued. The search spends most of its time here: out
+    // of line and never inlined, the loop has the registers to itself.
+    [[gnu::noinline]] Expansion ExpandUntil(const int32_t* firstMove, const int32_t* lastMove,
+                                            int32_t target, std::size_t cap);
+
     int32_t Count() const { return static_cast<int32_t>(tail_ - head_); }
 
     // Calls visit with each move that led to node, a node popped since the last Clear, last move
@@ -86,10 +103,6 @@ public:
              at = &records_[static_cast<std::size_t>(at->parent)])
             visit(at->move);
     }
-
-    // The moves that led to node, first move first, and their number, as WalkBack gives them.
-    std::vector<int32_t> Path(const TPathtohere& node) const;
-    int32_t Depth(const TPathtohere& node) const;
 
     // Forgets every node at once and keeps the room for the next search.
     void Clear() noexcept { head_ = tail_ = 0; }

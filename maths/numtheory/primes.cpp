@@ -3,6 +3,7 @@
 
 #include "maths/numtheory/primes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -125,22 +126,12 @@ bool TPrimes::IsPrimeByWheel(int64_t n, int64_t root) const
 
 bool TPrimes::FindPrime(int64_t value, int32_t& index) const
 {
-    int32_t lo = 1;
-    int32_t hi = PrimeCount;
-    while (lo <= hi) {
-        const int32_t mid = (lo + hi) / 2;
-        const int64_t entry = PrimeList[mid];
-        if (entry == value) {
-            index = mid;
-            return true;
-        }
-        if (entry < value)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    index = lo;
-    return false;
+    // Over entries 1 to PrimeCount, which ascend: the first entry not below value is where value
+    // is or would go.
+    const auto first = PrimeList.begin() + 1;
+    const auto at = std::lower_bound(first, first + PrimeCount, value);
+    index = static_cast<int32_t>(at - PrimeList.begin());
+    return at != first + PrimeCount && *at == value;
 }
 
 }  // namespace numtheory

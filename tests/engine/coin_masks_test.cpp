@@ -13,31 +13,36 @@
 namespace {
 
 using engine::CountBits;
-using engine::Factorial;
 using engine::MakeMoveList;
-
-TEST(FactorialTest, SmallValuesAndWrapAbove12)
-{
-    // clang-format off
-    const struct { int32_t n; int32_t expected; } cases[] = {
-        {0, 1}, {1, 1}, {-3, 1}, {2, 2}, {5, 120}, {7, 5040}, {10, 3628800},
-        {12, 479001600}, {13, 1932053504},
-    };
-    // clang-format on
-    for (const auto& c : cases)
-        EXPECT_EQ(Factorial(c.n), c.expected) << "n = " << c.n;
-}
 
 TEST(CountBitsTest, CountsOnlyTheLowestNBitsAndNeverBit31)
 {
     // clang-format off
     const struct { int32_t value; int32_t n; int32_t expected; } cases[] = {
         {255, 0, 0}, {-1, 0, 0}, {255, 4, 4}, {1023, 10, 10}, {0b1010, 3, 1},
-        {-1, 32, 31}, {-1, 40, 31}, {123, -2, 0},
+        {-1, 32, 31}, {-1, 40, 31}, {123, -2, 0}, {-1, 30, 30}, {-1, 31, 31},
+        {INT32_MIN, 32, 0}, {0x40000000, 31, 1}, {0x40000000, 30, 0}, {INT32_MIN + 1, 1, 1},
     };
     // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CountBits(c.value, c.n), c.expected) << c.value << " over " << c.n << " bits";
+}
+
+// The count is of the bits that HasBit reads, one by one, at every n, for values with bits
+// scattered over all 32.
+TEST(CountBitsTest, AgreesWithHasBitAtEveryWidth)
+{
+    uint32_t value = 1;
+    for (int round = 0; round < 2000; ++round) {
+        value = value * 1664525u + 1013904223u;
+        const auto signedValue = static_cast<int32_t>(value);
+        for (int32_t n = -2; n <= 40; ++n) {
+            int32_t expected = 0;
+            for (int32_t i = 0; i < n; ++i)
+                expected += engine::HasBit(signedValue, i) ? 1 : 0;
+            ASSERT_EQ(CountBits(signedValue, n), expected) << signedValue << " over " << n;
+        }
+    }
 }
 
 TEST(MakeMoveListTest, ListsMovesInAscendingMaskOrder)

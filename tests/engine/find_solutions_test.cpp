@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,6 +244,99 @@ TEST(SearchSinkFailureTest, LeavesQueuedTheChildrenMadeBeforeTheSolvingOne)
     FindSolutions(7, 5, engine::kShortestSolution, queue,
                   [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Node {
+    int32_t arrangement = 0;
+    std::vector<int32_t> path;
+    bool operator==(const Node& other) const
+    {
+        return arrangement == other.arrangement && path == other.path;
+    }
+};
+
+// The nodes a search must leave queued, in order, as the plain algorithm makes them: each node
+// with its whole path, each child made, tested and queued in move-list order, the stop looked at
+// after whole expansions. A sink that throws at the solution numbered failAt (from 1; 0 for
+// none) leaves that child and the rest of its expansion unmade.
+std::vector<Node> PlainLeftovers(int32_t n, int32_t k, int32_t rule, int failAt)
+{
+    const std::vector<int32_t> moves = engine::MakeMoveList(n, k);
+    const int32_t goal = (1 << n) - 1;
+    std::deque<Node> queue{Node{}};
+    int found = 0;
+    bool stop = false;
+    do {
+        const Node current = queue.front();
+        queue.pop_front();
+        for (int32_t move : moves) {
+            Node child{current.arrangement ^ move, current.path};
+            child.path.push_back(move);
+            if (child.arrangement == goal) {
+                if (++found == failAt)
+                    return {queue.begin(), queue.end()};
+                if (rule == 0 || (rule == 1 && found >= 10) || (rule == 2 && found >= 100))
+                    stop = true;
+            }
+            queue.push_back(std::move(child));
+        }
+        if (queue.empty() || queue.size() > 100000)
+            stop = true;
+    } while (!stop);
+    return {queue.begin(), queue.end()};
+}
+
+// Each node of the queue, oldest first, with the path that WalkBack gives it.
+std::vector<Node> Drain(NodeQueue& queue)
+{
+    std::vector<Node> nodes;
+    while (queue.Count() > 0) {
+        const engine::TPathtohere popped = queue.Pop();
+        Node node{popped.Arrangement, {}};
+        queue.WalkBack(popped, [&](int32_t move) { node.path.insert(node.path.begin(), move); });
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+// Not only how many nodes are left, but which, and in which order: the next search on the
+// same queue and the memory it keeps depend on them.
+TEST(SearchLeftoversTest, LeavesTheNodesThePlainAlgorithmLeavesInItsOrder)
+{
+    // clang-format off
+    const struct { int32_t n, k, rule; int failAt; } cases[] = {
+        {7, 5, 0, 0}, {7, 5, 1, 0}, {7, 5, 2, 0}, {3, 3, 2, 0}, {4, 2, 0, 0}, {4, 2, 1, 0},
+        {4, 2, 2, 0}, {3, 2, 0, 0}, {5, 2, 0, 0}, {10, 2, 0, 0}, {10, 10, 0, 0}, {5, 7, 0, 0},
+        {10, 4, 2, 0}, {6, 5, 0, 0}, {8, 2, 0, 0}, {10, 5, 0, 0},
+        // A sink that throws: at the first solution, and in the middle of a long report.
+        {7, 5, 0, 1}, {4, 2, 2, 37}, {3, 3, 2, 50},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        NodeQueue queue;
+        int solutions = 0;
+        const engine::LineSink sink = [&](const std::string& line) {
+            if (line.rfind("Solution found", 0) == 0 && ++solutions == c.failAt)
+                throw std::runtime_error("sink full");
+        };
+        try {
+            FindSolutions(c.n, c.k, c.rule, queue, sink);
+        } catch (const std::runtime_error&) {
+            EXPECT_EQ(solutions, c.failAt);
+        }
+        const std::vector<Node> expected = PlainLeftovers(c.n, c.k, c.rule, c.failAt);
+        const std::vector<Node> left = Drain(queue);
+        ASSERT_EQ(left.size(), expected.size()) << c.n << " coins, " << c.k << " per move, rule "
+                                                << c.rule << ", failing at " << c.failAt;
+        for (std::size_t i = 0; i < left.size(); ++i)
+            ASSERT_TRUE(left[i] == expected[i])
+                << "node " << i << " of " << c.n << " coins, " << c.k << " per move, rule "
+                << c.rule << ", failing at " << c.failAt;
+    }
 }
 
 }  // namespace

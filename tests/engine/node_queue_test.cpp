@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The node queue's contract: first in first out, count, Clear, paths, and running out of room.
+// The node queue's contract: first in first out, count, Clear, paths, expansions up to a target,
+// and running out of room.
 
 #include "engine/find_solutions.h"
 #include "engine/node_queue.h"
@@ -60,6 +61,14 @@ struct Node {
     std::vector<int32_t> path;
 };
 
+// The moves that led to a popped node, first move first.
+std::vector<int32_t> PathOf(const NodeQueue& queue, const TPathtohere& node)
+{
+    std::vector<int32_t> path;
+    queue.WalkBack(node, [&](int32_t move) { path.insert(path.begin(), move); });
+    return path;
+}
+
 // A queue beside a plain model of it: children of any popped node, in batches of any size.
 class Model {
 public:
@@ -80,11 +89,40 @@ public:
         const TPathtohere node = queue_.Pop();
         const Node& expected = waiting_.front();
         EXPECT_EQ(node.Arrangement, expected.arrangement);
-        EXPECT_EQ(queue_.Path(node), expected.path);
-        EXPECT_EQ(queue_.Depth(node), static_cast<int32_t>(expected.path.size()));
+        EXPECT_EQ(PathOf(queue_, node), expected.path);
         popped_.push_back({node, expected});
         waiting_.pop_front();
         return true;
+    }
+
+    // Expands through both until a child would show target or a whole expansion leaves the
+    // queue empty or above cap, and checks that they stop at the same node and move; false when
+    // the queue was empty. Throws as the queue does.
+    bool ExpandUntil(const std::vector<int32_t>& moves, int32_t target, std::size_t cap)
+    {
+        if (waiting_.empty()) {
+            EXPECT_THROW(queue_.ExpandUntil(moves.data(), moves.data() + moves.size(), target, cap),
+                         std::out_of_range);
+            return false;
+        }
+        const NodeQueue::Expansion at =
+            queue_.ExpandUntil(moves.data(), moves.data() + moves.size(), target, cap);
+        for (;;) {
+            const Node parent = waiting_.front();
+            waiting_.pop_front();
+            std::size_t hit = 0;
+            while (hit < moves.size() && (parent.arrangement ^ moves[hit]) != target)
+                ++hit;
+            for (std::size_t i = 0; i < hit; ++i)
+                waiting_.push_back({parent.arrangement ^ moves[i], Append(parent.path, moves[i])});
+            if (hit < moves.size() || waiting_.empty() || waiting_.size() > cap) {
+                EXPECT_EQ(at.parent.Arrangement, parent.arrangement);
+                EXPECT_EQ(PathOf(queue_, at.parent), parent.path);
+                EXPECT_EQ(at.hit - moves.data(), static_cast<std::ptrdiff_t>(hit));
+                popped_.push_back({at.parent, parent});
+                return true;
+            }
+        }
     }
 
     // Queues the children by moves of the popped node at index; throws as the queue does.
@@ -102,9 +140,19 @@ public:
 
     std::size_t Popped() const { return popped_.size(); }
 
+    std::size_t Waiting() const { return waiting_.size(); }
+    const Node& Head() const { return waiting_.front(); }
+    const Node& PoppedNode(std::size_t index) const { return popped_.at(index).second; }
+
     void ExpectCount() const { EXPECT_EQ(queue_.Count(), static_cast<int32_t>(waiting_.size())); }
 
 private:
+    static std::vector<int32_t> Append(std::vector<int32_t> path, int32_t move)
+    {
+        path.push_back(move);
+        return path;
+    }
+
     NodeQueue& queue_;
     std::deque<Node> waiting_;
     std::vector<std::pair<TPathtohere, Node>> popped_;
@@ -117,7 +165,19 @@ TEST(NodeQueueTest, FirstInFirstOutWithPathsOfAnyPoppedNode)
     Model model(queue);
     model.Pop();
     for (int step = 0; step < 20000; ++step) {
-        if (random() % 3 == 0) {
+        if (random() % 8 == 0) {
+            // No, two, three or four moves: a single move would keep the queue's length for
+            // ever. The target is a child of the head half the time, so that hits come.
+            std::vector<int32_t> moves(random() % 4);
+            if (!moves.empty())
+                moves.push_back(0);
+            for (int32_t& move : moves)
+                move = static_cast<int32_t>(random() % 1024);
+            int32_t target = static_cast<int32_t>(random() % 1024);
+            if (model.Waiting() > 0 && !moves.empty() && random() % 2 == 0)
+                target = model.Head().arrangement ^ moves[random() % moves.size()];
+            model.ExpandUntil(moves, target, model.Waiting() + random() % 40);
+        } else if (random() % 3 == 0) {
             model.Pop();
         } else {
             std::vector<int32_t> moves(random() % 5);
@@ -171,7 +231,7 @@ TEST(NodeQueueTest, RefusesParentsNotYetPopped)
     const TPathtohere first = queue.Pop();
     const TPathtohere waiting{0, first.Record + 1};
     EXPECT_THROW(queue.Push(waiting, &move, &move + 1), std::invalid_argument);
-    EXPECT_THROW(queue.Path(waiting), std::out_of_range);
+    EXPECT_THROW(queue.WalkBack(waiting, [](int32_t) {}), std::out_of_range);
     EXPECT_EQ(queue.Count(), 1);
 }
 
@@ -210,6 +270,36 @@ TEST(NodeQueueTest, StaysWholeWhenRoomRunsOut)
     EXPECT_EQ(lines, (std::vector<std::string>{"Solution found in 2 steps",
                                                "Coins to flip: (1,2),(3,4),"}));
     EXPECT_EQ(queue.Count(), 11);
+}
+
+// Room that runs out in the middle of a run of expansions leaves the queue as the whole
+// expansions before it made it, in order, and the next one unmade.
+TEST(NodeQueueTest, ExpansionsStayWholeWhenRoomRunsOut)
+{
+    BudgetResource heap(192 * 12);
+    NodeQueue queue(&heap);
+    queue.PushStart();
+    const std::vector<int32_t> moves{1, 2, 4};
+    const int32_t* first = moves.data();
+    EXPECT_THROW(queue.ExpandUntil(first, first + moves.size(), -1, SIZE_MAX), std::bad_alloc);
+    const int32_t left = queue.Count();
+    ASSERT_EQ((left - 1) % 2, 0) << left << " nodes left";
+    ASSERT_GT(left, 1);
+
+    // The same expansions, one at a time, on a queue with room enough.
+    NodeQueue roomy;
+    Model model(roomy);
+    for (int32_t expansion = 0; expansion < (left - 1) / 2; ++expansion)
+        ASSERT_TRUE(model.ExpandUntil(moves, -1, model.Waiting()));
+    model.ExpectCount();
+    for (int32_t i = 0; i < left; ++i) {
+        ASSERT_TRUE(model.Pop());
+        const TPathtohere node = queue.Pop();
+        const Node& expected = model.PoppedNode(model.Popped() - 1);
+        EXPECT_EQ(node.Arrangement, expected.arrangement) << "node " << i;
+        EXPECT_EQ(PathOf(queue, node), expected.path) << "node " << i;
+    }
+    EXPECT_EQ(queue.Count(), 0);
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ TEST(IntegerSquareRootTest, RefinementAcceptsEstimatesOnEitherSide)
         {Int64Max, Int64Max, MaxRoot},            // far above: clamped, no overflow
         {Int64Max, MaxRoot + 1, MaxRoot},
         {Int64Max, MaxRoot - 3, MaxRoot},
+        {Int64Max, 0, MaxRoot},                   // far below: no overflow on the way up
+        {1000000000000, 1, 1000000},
         {1000006000009, 1000006, 1000003},
         {1000006000008, 999999, 1000002},
         {99, -5, 9},                              // below zero
@@ -90,6 +92,8 @@ TEST(IntegerSquareRootTest, NegativeArgumentThrows)
 {
     EXPECT_THROW(IntegerSquareRoot(-1), std::domain_error);
     EXPECT_THROW(IntegerSquareRoot(std::numeric_limits<int64_t>::min()), std::domain_error);
+    EXPECT_THROW(RefineSquareRoot(-1, 0), std::domain_error);
+    EXPECT_THROW(RefineSquareRoot(-4, 2), std::domain_error);
 }
 
 }  // namespace
