@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The Windows packages (cpack in a build with a Qt for Windows kit): a zip and an installer, each
-# with flipsy2.exe, the Qt and MinGW runtime DLLs beside it, the plugins Qt loads from the
-# program's folder (the windows platform and the Windows style), and the licences of all of it.
+# with flipsy2.exe and flipsy-solve.exe, the Qt and MinGW runtime DLLs beside them, the plugins Qt
+# loads from the program's folder (the windows platform and the Windows style), and the licences.
 # The zip unpacked anywhere starts; the installer files the same into Program Files.
 if(NOT FLIPSY_QT_WINDOWS_KIT)
   message(FATAL_ERROR "packaging: the Windows build of the window needs FLIPSY_QT_WINDOWS_KIT")
@@ -9,6 +9,11 @@ endif()
 set(kit ${FLIPSY_QT_WINDOWS_KIT})
 
 install(TARGETS flipsy2 RUNTIME DESTINATION . COMPONENT program)
+# The command-line solver needs only the MinGW runtime DLLs below; its manual page goes as text.
+install(TARGETS flipsy-solve RUNTIME DESTINATION . COMPONENT program)
+include(manual_text.cmake)
+flipsy_manual_text(${CMAKE_CURRENT_SOURCE_DIR}/flipsy-solve.6 ${CMAKE_CURRENT_BINARY_DIR}/flipsy-solve.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/flipsy-solve.txt DESTINATION . COMPONENT program)
 
 # What flipsy2.exe and the two plugins import, but Windows' own DLLs, each with its folder in the
 # packages. The kit's DLLs carry their debugging sections (libstdc++ 19 of its 24 MB), which a

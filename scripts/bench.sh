@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the program and the benchmarks as released in BUILD (default build) and runs every
 # benchmark, with repetitions, printing medians: the engine against its floor, peak memory, the
-# primes table, start-up, the search command, and launch to mapped window on an X server.
+# primes table, the command-line solver, start-up, the search command, and launch to mapped
+# window on an X server.
 #   scripts/bench.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFLIPSY_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target engine_bench memory_bench primes_bench \
-  startup_bench search_command_bench flipsy2 bare_window launch_to_map >/dev/null
+  solve_bench startup_bench search_command_bench flipsy2 bare_window launch_to_map >/dev/null
 
 medians=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true
          --benchmark_display_aggregates_only=true)
@@ -28,6 +29,7 @@ run "$build/bench/engine_bench" --benchmark_enable_random_interleaving=true
   "$build/bench/memory_bench" --benchmark_filter="^${name}\$" 2>/dev/null | grep -E "^BM_"
 done
 run "$build/bench/primes_bench"
+run "$build/bench/solve_bench"
 run "$build/bench/startup_bench"
 run "$build/bench/search_command_bench"
 scripts/startup_bench.sh 40 "$build"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of the search's reports and the nodes it leaves.
 
+#include "engine/fewest_moves.h"
 #include "engine/find_solutions.h"
 #include "tests/support/report_check.h"
 
@@ -162,18 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 // clang-format on
 
-// The least number of moves for n coins and k per move, worked out without searching: m moves
-// make m*k flips, of the same parity as n, that must reach every coin; with m even, every coin
-// must also be left alone at least once across the moves.
-int LeastMoves(int32_t n, int32_t k)
-{
-    for (int m = 1; m <= 4 * n; ++m) {
-        if (m * k >= n && (m * k - n) % 2 == 0 && (m % 2 == 1 || m * (n - k) >= n))
-            return m;
-    }
-    return 0;
-}
-
 TEST(SearchLengthTest, ShortestSolutionForEveryRowTheWindowOffers)
 {
     // Rows n = 3..10, columns k = 2..10; 0 where only the no-solutions line comes.
@@ -200,7 +189,7 @@ TEST(SearchLengthTest, ShortestSolutionForEveryRowTheWindowOffers)
             }
             ASSERT_EQ(report.solutions.size(), 1u) << n << " coins, " << k << " per move";
             EXPECT_EQ(report.solutions[0].length, want) << n << " coins, " << k << " per move";
-            EXPECT_EQ(report.solutions[0].length, LeastMoves(n, k))
+            EXPECT_EQ(report.solutions[0].length, engine::FewestMoves(n, k))
                 << n << " coins, " << k << " per move";
         }
     }

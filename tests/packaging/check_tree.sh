@@ -3,7 +3,7 @@
 # Checks an installed tree, from an install with a prefix or from the unpacked package: exactly
 # the expected files, the program, every icon at the size its theme directory claims, the desktop
 # entry and the metainfo valid offline and pointing at each other, the metainfo's screenshot a
-# file of the repository, and a manual page that man reads without a warning.
+# file of the repository, and manual pages that man reads without a warning.
 # Usage: check_tree.sh ROOT APP_ID VERSION FILE...   (FILEs relative to ROOT)
 # The environment gives FLIPSY_SOURCE_DIR, the repository, and FLIPSY_SOURCE_FILES_URL, where
 # the site serves its files.
@@ -114,17 +114,33 @@ esac
 file -b "${FLIPSY_SOURCE_DIR:?the repository}/$shot" | grep -q '^PNG image data' ||
   fail "screenshot '$image' names $shot, which is no PNG in the repository"
 
-# The manual page: in the section of its folder, for the program, and read by groff and man with
-# every warning on and none given.
-gzip -t "$manpage" || fail "$manpage is not a whole gzip file"
-th=$(zcat "$manpage" | sed -n 's/^\.TH  *\([^ ]*\)  *\([^ ]*\) .*/\1 \2/p')
-[ "$th" = "FLIPSY2 6" ] || fail "manual page's .TH gives '$th', not 'FLIPSY2 6'"
-warnings=$(zcat "$manpage" | groff -man -ww -z 2>&1)
-[ -z "$warnings" ] || fail "groff -man -ww warns: $warnings"
-warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man --warnings warns: $warnings"
-whatis=$(lexgrog "$manpage") || fail "lexgrog finds no NAME line: $whatis"
-case $whatis in
-  *": \"$(basename "$exe") - "*) ;;
-  *) fail "NAME line does not name the program: $whatis" ;;
-esac
+# The manual pages: each in the section of its folder, for its program, and read by groff and
+# man with every warning on and none given.
+check_manpage() {
+  local page=$1 title=$2 program=$3 th warnings whatis
+  gzip -t "$page" || fail "$page is not a whole gzip file"
+  th=$(zcat "$page" | sed -n 's/^\.TH  *\([^ ]*\)  *\([^ ]*\) .*/\1 \2/p')
+  [ "$th" = "$title 6" ] || fail "manual page's .TH gives '$th', not '$title 6'"
+  warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "groff -man -ww warns on $page: $warnings"
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man --warnings warns on $page: $warnings"
+  whatis=$(lexgrog "$page") || fail "lexgrog finds no NAME line: $whatis"
+  case $whatis in
+    *": \"$program - "*) ;;
+    *) fail "NAME line does not name $program: $whatis" ;;
+  esac
+}
+check_manpage "$manpage" FLIPSY2 "$(basename "$exe")"
+
+# The command-line solver: beside the window, free of a library search path too, answering from
+# where it was installed, with its own manual page.
+solver=$(pick '*/flipsy-solve')
+[ "$(dirname "$solver")" = "$(dirname "$exe")" ] || fail "$solver is not beside $exe"
+if readelf -d "$solver" | grep -Eq '\((RPATH|RUNPATH)\)'; then
+  fail "installed solver keeps a library search path"
+fi
+answer=$("$solver" 10 2) || fail "$solver 10 2 failed"
+[ "$(echo "$answer" | head -n 1)" = "Solution found in 5 steps" ] ||
+  fail "$solver 10 2 answers: $answer"
+check_manpage "$(pick '*/man6/flipsy-solve.6.gz')" FLIPSY-SOLVE flipsy-solve

@@ -10,4 +10,4 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 "$(dirname "$0")/check_tree.sh" "$prefix" "$app_id" "$version" "$@"
-echo "install tree, program, icons, desktop entry, metainfo (validated offline), screenshot and manual page OK"
+echo "install tree, programs, icons, desktop entry, metainfo (validated offline), screenshot and manual pages OK"

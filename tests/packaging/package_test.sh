@@ -69,28 +69,33 @@ if [ "$got" != "$want" ]; then
   diff <(echo "$want") <(echo "$got") >&2 || true
   fail "package files differ from the expected list (< expected, > packaged)"
 fi
-echo "$listing" | grep -Eq '^-rwxr-xr-x .* \./usr/games/flipsy2$' ||
-  fail "usr/games/flipsy2 is not mode 755"
+for name in flipsy2 flipsy-solve; do
+  echo "$listing" | grep -Eq "^-rwxr-xr-x .* \\./usr/games/$name\$" ||
+    fail "usr/games/$name is not mode 755"
+done
 
 dpkg-deb -x "$deb" "$out/root"
 "$(dirname "$0")/check_tree.sh" "$out/root/usr" "$app_id" "$version" "${expected[@]}"
 
-# The program: stripped, and hardened as Debian hardens its programs.
-program=$out/root/usr/games/flipsy2
-file -b "$program" | grep -q ', stripped' || fail "packaged program is not stripped"
-readelf -h "$program" | grep -Eq '^ *Type: *DYN ' || fail "program is not position-independent"
-dynamic=$(readelf -dW "$program")
-echo "$dynamic" | grep -Eq '\(FLAGS_1\) .*\bPIE\b' || fail "program is not a PIE: no PIE flag"
-echo "$dynamic" | grep -Eq '\((FLAGS\) .*\bBIND_NOW|FLAGS_1\) .*\bNOW)\b' ||
-  fail "program is not linked with -z now"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "program has no read-only relocations (-z relro)"
-# Qt's libraries bind to their own data; a copy of it in the program (say, a class's
-# staticMetaObject) is a second object that Qt never sees, and casts and signals then fail.
-if readelf -rW "$program" | grep -E 'R_X86_64_COPY .*@Qt_[0-9]' >&2; then
-  fail "program copies data out of Qt's libraries (copy relocations): build it with -fPIC"
-fi
-symbols=$(readelf --dyn-syms -W "$program")
-echo "$symbols" | grep -q ' __stack_chk_fail' || fail "program has no stack protector"
+# The programs: stripped, and hardened as Debian hardens its programs.
+for program in "$out"/root/usr/games/flipsy2 "$out"/root/usr/games/flipsy-solve; do
+  name=$(basename "$program")
+  file -b "$program" | grep -q ', stripped' || fail "packaged $name is not stripped"
+  readelf -h "$program" | grep -Eq '^ *Type: *DYN ' || fail "$name is not position-independent"
+  dynamic=$(readelf -dW "$program")
+  echo "$dynamic" | grep -Eq '\(FLAGS_1\) .*\bPIE\b' || fail "$name is not a PIE: no PIE flag"
+  echo "$dynamic" | grep -Eq '\((FLAGS\) .*\bBIND_NOW|FLAGS_1\) .*\bNOW)\b' ||
+    fail "$name is not linked with -z now"
+  readelf -lW "$program" | grep -q GNU_RELRO ||
+    fail "$name has no read-only relocations (-z relro)"
+  # Qt's libraries bind to their own data; a copy of it in the program (say, a class's
+  # staticMetaObject) is a second object that Qt never sees, and casts and signals then fail.
+  if readelf -rW "$program" | grep -E 'R_X86_64_COPY .*@Qt_[0-9]' >&2; then
+    fail "$name copies data out of Qt's libraries (copy relocations): build it with -fPIC"
+  fi
+  symbols=$(readelf --dyn-syms -W "$program")
+  echo "$symbols" | grep -q ' __stack_chk_fail' || fail "$name has no stack protector"
+done
 
 # The copyright file: Debian's machine-readable format, its holder and text those of LICENSE.
 copyright=$out/root/usr/share/doc/$package/copyright

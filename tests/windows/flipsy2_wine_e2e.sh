@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows zip end to end under Wine: made by cpack, unpacked into a folder of its own, started
-# with nothing of the kit on Wine's path; the window opens at the layout's size, activates and shows
-# 7 "H"; the three-move game for 7 coins and 5 per move is won by clicks and the congratulations box
-# answered; a search writes its report into the pane (read back through the clipboard); the credit
-# line hands its address to Wine's browser launcher; Alt+F4 closes the window and the program ends
-# with exit code 0. Runs in the session of wine_session.sh (its X server, window manager, prefix).
+# with nothing of the kit on Wine's path; flipsy-solve.exe answers beside it, with its manual page
+# as text; the window opens at the layout's size, activates and shows 7 "H"; the three-move game
+# for 7 coins and 5 per move is won by clicks and the congratulations box answered; a search
+# writes its report into the pane (read back through the clipboard); the credit line hands its
+# address to Wine's browser launcher; Alt+F4 closes the window and the program ends with exit
+# code 0. Runs in the session of wine_session.sh (its X server, window manager, prefix).
 #   flipsy2_wine_e2e.sh CPACK BUILD_DIR SESSION_DIR HOMEPAGE [SCREENSHOT.png]
 set -euo pipefail
 cpack=$1
@@ -37,6 +38,17 @@ mkdir "$work/any folder"
 unzip -q "$zip" -d "$work/any folder"
 program=$(find "$work/any folder" -name flipsy2.exe)
 echo "unpacked $(basename "$zip") to $(dirname "$program")"
+
+# The command-line solver beside the window, answering from the unpacked folder alone.
+[ -f "$(dirname "$program")/flipsy-solve.exe" ] || fail "the zip has no flipsy-solve.exe"
+grep -q '^NAME' "$(dirname "$program")/flipsy-solve.txt" ||
+  fail "the zip has no flipsy-solve.txt, the solver's manual page"
+answer=$(cd "$(dirname "$program")" &&
+  FLIPSY_WINE_WITHOUT_KIT=1 "$here/wine_run.sh" "$session" ./flipsy-solve.exe 10 2) ||
+  fail "flipsy-solve.exe 10 2 failed: $answer"
+answer=$(echo "$answer" | tr -d '\r' | sed -n 1p)
+[ "$answer" = "Solution found in 5 steps" ] || fail "flipsy-solve.exe 10 2 answers '$answer'"
+echo "flipsy-solve.exe 10 2: $answer"
 
 DISPLAY=$(cat "$session/display")
 export DISPLAY

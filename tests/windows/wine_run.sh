@@ -92,7 +92,8 @@ done < <(compgen -e | grep '^QT_' || true)
 # shown from there. FLIPSY_WINE_QT_TEST is set on the Qt tests (tests/windows/wine_tests.cmake).
 # Under load Wine now and then ends a program before it has run, with a failure and no word at
 # all (seen about once in ten runs of the whole suite); every program of ours prints something,
-# so a failure with nothing printed is said and run once more.
+# on stdout or, refusing its arguments, on stderr only, so a failure with nothing printed is said
+# and run once more.
 out=$(mktemp "$session/out-XXXXXX")
 trap 'rm -f "$out" "$out.stdout" "$out.stderr"' EXIT
 for try in 1 2; do
@@ -105,7 +106,8 @@ for try in 1 2; do
     cat "$out.stdout"
   fi
   cat "$out.stderr" >&2
-  if [ "$status" -eq 0 ] || [ "$try" -eq 2 ] || [ -s "$out" ] || [ -s "$out.stdout" ]; then
+  if [ "$status" -eq 0 ] || [ "$try" -eq 2 ] || [ -s "$out" ] || [ -s "$out.stdout" ] ||
+    [ -s "$out.stderr" ]; then
     exit "$status"
   fi
   echo "wine_run: Wine ended $1 with status $status before it printed anything; once more" >&2
