@@ -36,7 +36,8 @@ while IFS= read -r -d '' binary; do
   sections=$("$objdump" -h "$binary") || fail "objdump cannot read ${binary#"$top/"}"
   ! grep -qE ' \.debug' <<<"$sections" || fail "${binary#"$top/"} has debugging sections"
 done < <(find "$top" \( -iname '*.exe' -o -iname '*.dll' \) -print0)
-[ "$binaries" -eq 9 ] || fail "$binaries programs and DLLs in the zip, expected 9"
+# flipsy2.exe and flipsy-solve.exe, the six runtime DLLs beside them and the two plugins.
+[ "$binaries" -eq 10 ] || fail "$binaries programs and DLLs in the zip, expected 10"
 echo "$binaries programs and DLLs, none with debugging sections"
 for licence in LICENSE.txt licenses/LGPL-3.txt licenses/GPL-3.txt licenses/Qt-copyright.txt \
   licenses/gcc-runtime-copyright.txt licenses/mingw-w64-copyright.txt; do
