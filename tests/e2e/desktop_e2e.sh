@@ -5,7 +5,7 @@
 # coins shown at start, maximising refused or left harmless (the button where there is one, a
 # double-click on the title, the desktop's request), the box after the game of three moves for
 # 7 coins and 5 per move and where it stands, and exit code 0 on closing the window.
-#   desktop_e2e.sh DESKTOP FLIPSY2 SEND_WM_DELETE SEND_MAXIMISE [SCREENSHOT.png]
+#   desktop_e2e.sh DESKTOP FLIPSY2 WM_REQUEST [SCREENSHOT.png]
 # DESKTOP: mutter-xwayland (a GNOME session: the program's own choice), mutter-wayland (the
 # user's QT_QPA_PLATFORM=wayland), weston-xwayland, weston-wayland, kwin-wayland or xfwm4.
 # Ends with 77 (ctest's skip) where the desktop cannot run here, saying why.
@@ -13,9 +13,8 @@ set -euo pipefail
 
 desktop=$1
 app=$2
-close_window=$3
-maximise=$4
-screenshot=${5:-}
+wm_request=$3
+screenshot=${4:-}
 
 source "$(dirname "$0")/x_session.sh"
 
@@ -274,7 +273,7 @@ case $desktop in
     allowed=$(xprop -display "$inner" -id "$window" _NET_WM_ALLOWED_ACTIONS)
     grep -q MAXIMIZE <<<"$allowed" && fail "the window manager offers maximising: $allowed"
     double_click $((left + width / 2)) $((top - 12)); settle; unchanged "double-click on the title"
-    DISPLAY=$inner "$maximise" "$window" || fail "could not send the maximise request"
+    DISPLAY=$inner "$wm_request" maximise "$window" || fail "could not send the maximise request"
     settle
     unchanged "maximise request"
     ;;
@@ -289,7 +288,7 @@ case $desktop in
     echo "$desktop: maximise button: size kept"
     click $((left + width - 44)) $((top - 14)); settle
     read -r left top < <(client_place)
-    DISPLAY=$inner "$maximise" "$window" || fail "could not send the maximise request"
+    DISPLAY=$inner "$wm_request" maximise "$window" || fail "could not send the maximise request"
     settle
     unchanged "maximise request"
     ;;
@@ -342,7 +341,7 @@ if [ "$native" = yes ]; then
     press alt+F4
   fi
 else
-  DISPLAY=$inner "$close_window" "$window" || fail "could not send WM_DELETE_WINDOW"
+  DISPLAY=$inner "$wm_request" close "$window" || fail "could not send WM_DELETE_WINDOW"
 fi
 wait_until 10 sh -c "! kill -0 $app_pid" || fail "flipsy2 still runs 10 s after its window was closed"
 status=0

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Starts flipsy2 on an X server of its own at 120 dpi, checks its window, runs a search, plays a
 # game to its end, closes the window as a window manager would and expects exit code 0.
-#   flipsy2_e2e.sh FLIPSY2 SEND_WM_DELETE [SCREENSHOT.png]
+#   flipsy2_e2e.sh FLIPSY2 WM_REQUEST [SCREENSHOT.png]
 set -euo pipefail
 
 app=$1
-close_window=$2
+wm_request=$2
 screenshot=${3:-}
 
 source "$(dirname "$0")/x_session.sh"
@@ -73,7 +73,7 @@ for _ in $(seq 50); do
 done
 xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 && fail "the box stayed open after Escape"
 
-"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW"
+"$wm_request" close "$window" || fail "could not send WM_DELETE_WINDOW"
 
 for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
