@@ -31,8 +31,11 @@ fail() {
 }
 
 # start_xvfb WIDTHxHEIGHT [XVFB-OPTION...]: exports DISPLAY once the server accepts clients.
+# -noreset: by default the server starts over each time its last client leaves, and a client that
+# comes in meanwhile (the next poll of a wait loop) may hang or be turned away; on a loaded
+# machine that window is wide.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$e2e_work/display" \
+  Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$e2e_work/display" \
     2>"$e2e_work/xvfb.log" &
   e2e_started $!
   local xvfb_pid=$! _

@@ -34,8 +34,9 @@ start)
   stop
   rm -f "$session/opened-urls"
   "$(dirname "$0")/wine_run.sh" "$session" --prefix-only
-  # A screen that holds the window at 120 dpi with room to spare.
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  # A screen that holds the window at 120 dpi with room to spare; -noreset, as the server would
+  # otherwise start over between two clients and turn away the next.
+  setsid Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
     3>"$session/display.new" </dev/null >"$session/xvfb.log" 2>&1 &
   echo $! >"$session/xvfb.pid"
   for _ in $(seq 100); do
