@@ -6,6 +6,4 @@
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 start_xvfb 1280x1024
-status=0
-"$@" || status=$?
-exit "$status"
+"$@"
