@@ -11,11 +11,11 @@
 
 namespace engine {
 
-// One node as the queue hands it out: its row, and the number of its record, through which the
+// One node as the queue hands it out: its row, and the index of its record, through which the
 // queue gives the node's depth and path until the next Clear.
 struct TPathtohere {
     int32_t Arrangement = 0;
-    int32_t Record = -1;
+    int32_t Index = -1;
 };
 
 // Each node is a record of its row, its parent's record and the move from the parent, appended
@@ -45,14 +45,14 @@ public:
     // queued.
     void Push(const TPathtohere& parent, const int32_t* firstMove, const int32_t* lastMove)
     {
-        if (static_cast<uint32_t>(parent.Record) >= head_)
+        if (static_cast<uint32_t>(parent.Index) >= head_)
             throw std::invalid_argument("NodeQueue::Push: the parent has not been popped");
         const auto count = static_cast<std::size_t>(lastMove - firstMove);
         if (room_ - tail_ < count)
             Grow(count);
         // The parent's fields are copied first, as the records written could otherwise be them.
         const int32_t arrangement = parent.Arrangement;
-        const int32_t parentRecord = parent.Record;
+        const int32_t parentRecord = parent.Index;
         Record* record = records_.data() + tail_;
         for (const int32_t* move = firstMove; move != lastMove; ++move, ++record) {
             record->arrangement = arrangement ^ *move;
@@ -96,10 +96,10 @@ public:
     template <typename Visit>
     void WalkBack(const TPathtohere& node, Visit visit) const
     {
-        if (static_cast<uint32_t>(node.Record) >= head_)
+        if (static_cast<uint32_t>(node.Index) >= head_)
             throw std::out_of_range("NodeQueue: the node has not been popped");
         // Parents come before their children, so the walk ends at the start.
-        for (const Record* at = &records_[static_cast<std::size_t>(node.Record)]; at->parent >= 0;
+        for (const Record* at = &records_[static_cast<std::size_t>(node.Index)]; at->parent >= 0;
              at = &records_[static_cast<std::size_t>(at->parent)])
             visit(at->move);
     }

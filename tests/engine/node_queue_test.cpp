@@ -229,7 +229,7 @@ TEST(NodeQueueTest, RefusesParentsNotYetPopped)
     queue.PushStart();
     queue.PushStart();
     const TPathtohere first = queue.Pop();
-    const TPathtohere waiting{0, first.Record + 1};
+    const TPathtohere waiting{0, first.Index + 1};
     EXPECT_THROW(queue.Push(waiting, &move, &move + 1), std::invalid_argument);
     EXPECT_THROW(queue.WalkBack(waiting, [](int32_t) {}), std::out_of_range);
     EXPECT_EQ(queue.Count(), 1);
