@@ -66,7 +66,7 @@ void ClickLabel::init()
     RegisterAccessible("ClickLabel", [](QWidget* widget) {
         return new AccessibleClickLabel(static_cast<ClickLabel*>(widget));
     });
-    connect(&clicks_, &LabelClicks::clicked, this, &ClickLabel::clicked);
+    connect(&clicks_, &LabelClickFilter::clicked, this, &ClickLabel::clicked);
 }
 
 void ClickLabel::click()

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/widgets/label_clicks.h"
+#include "ui/widgets/label_click_filter.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -38,7 +38,7 @@ signals:
 private:
     void init();
 
-    LabelClicks clicks_{this};
+    LabelClickFilter clicks_{this};
     QAccessible::Role accessibleRole_ = QAccessible::Button;
     bool accessibleHidden_ = false;
 };

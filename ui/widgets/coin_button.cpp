@@ -62,7 +62,7 @@ CoinButton::CoinButton(const QString& face, QWidget* parent)
     // The letter needs no background role of its own: it paints as a label does.
     setForegroundRole(QPalette::WindowText);
     // The mouse counts as on a label, not as on a button, which would show itself pressed.
-    connect(&clicks_, &LabelClicks::clicked, this, &CoinButton::click);
+    connect(&clicks_, &LabelClickFilter::clicked, this, &CoinButton::click);
     fitToText();
 }
 

@@ -2,7 +2,7 @@
 // CoinButton: one letter of the coin row, a checkable button that paints only its letter.
 #pragma once
 
-#include "ui/widgets/label_clicks.h"
+#include "ui/widgets/label_click_filter.h"
 
 #include <QAbstractButton>
 #include <QString>
@@ -51,5 +51,5 @@ private:
     // Not the button's text, which Qt would announce to screen readers on every change as a new
     // name; the owner names the coin.
     QString face_;
-    LabelClicks clicks_{this};
+    LabelClickFilter clicks_{this};
 };

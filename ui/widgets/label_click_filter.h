@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// LabelClicks: how a letter or a label counts the mouse's clicks.
+// LabelClickFilter: how a letter or a label counts the mouse's clicks.
 #pragma once
 
 #include <QObject>
@@ -11,11 +11,11 @@ class QWidget;
 // a double click comes as a double click, which makes none, so a double click yields one click
 // and a third quick press another. It takes the left button's presses and releases from the
 // widget, which then never sees them; the other buttons' reach it as before. The widget owns it.
-class LabelClicks : public QObject {
+class LabelClickFilter : public QObject {
     Q_OBJECT
 
 public:
-    explicit LabelClicks(QWidget* widget);
+    explicit LabelClickFilter(QWidget* widget);
 
 signals:
     void clicked();

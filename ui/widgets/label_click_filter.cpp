@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-// LabelClicks: how a letter or a label counts the mouse's clicks.
-#include "ui/widgets/label_clicks.h"
+// LabelClickFilter: how a letter or a label counts the mouse's clicks.
+#include "ui/widgets/label_click_filter.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
-LabelClicks::LabelClicks(QWidget* widget)
+LabelClickFilter::LabelClickFilter(QWidget* widget)
     : QObject(widget),
       widget_(widget)
 {
     widget->installEventFilter(this);
 }
 
-bool LabelClicks::eventFilter(QObject* watched, QEvent* event)
+bool LabelClickFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched != widget_ ||
