@@ -191,9 +191,6 @@ TForm1::TForm1(QWidget* parent)
     connectHandler(Proto, &ClickLabel::clicked, [this] { ProtoClick(engine::kNoSlot); });
     connectHandler(NbrReverseEdt, &SpinEntry::textChanged, [this] { NbrReverseEdtChange(); });
 
-    // Centred with no frame for now, and with its own once the window manager has given it one.
-    centring_.centre(QMargins());
-
     FormCreate();
 }
 

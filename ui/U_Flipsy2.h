@@ -5,8 +5,9 @@
 
 #include "engine/coin_row.h"
 #include "engine/node_queue.h"
-#include "ui/placement.h"
+#include "ui/maximise_refusal.h"
 #include "ui/widgets/coin_button.h"
+#include "ui/window_centring.h"
 
 #include <QPointer>
 #include <QWidget>

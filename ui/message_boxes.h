@@ -2,7 +2,8 @@
 // The program's two message boxes: the error box over its window, the puzzle's box on the screen.
 #pragma once
 
-#include "ui/placement.h"
+#include "ui/maximise_refusal.h"
+#include "ui/window_centring.h"
 
 #include <QMessageBox>
 

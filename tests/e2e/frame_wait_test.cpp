@@ -7,7 +7,7 @@
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
 #include "ui/flipsy_application.h"
-#include "ui/placement.h"
+#include "ui/window_centring.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

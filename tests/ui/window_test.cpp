@@ -6,10 +6,10 @@
 #include "tests/support/url_catcher.h"
 #include "tests/support/window_fixture.h"
 #include "ui/U_Flipsy2.h"
-#include "ui/placement.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/spin_entry.h"
+#include "ui/window_centring.h"
 
 #include <QAccessible>
 #include <QFrame>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Where the program's top-level windows go on the screen: frame and all, in the middle of the
-// primary screen, and never maximised.
+// primary screen.
 
 #pragma once
+
+#include "ui/frame_extents.h"
 
 #include <QMargins>
 #include <QObject>
@@ -39,8 +41,9 @@ public:
     // The frame that the window was last centred with.
     QMargins frame() const { return frame_; }
 
-    // On the window's first showing under X11, with a window manager that offers to tell the
-    // frame beforehand: asks it and returns true, and the showing is to wait. Else false.
+    // The window's setVisible asks it first. On the first showing it centres the window without
+    // a frame; then, under X11 with a window manager that offers to tell the frame beforehand, it
+    // asks for it and returns true, and the showing is to wait. Else false.
     bool holdBackShowing();
     // The longest wait for the window manager's answer.
     static constexpr int kAnswerWaitMs = 200;
@@ -49,8 +52,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class FrameQuestion;
-
     void answered(const QMargins& frame);
 
     QWidget* window_;
@@ -59,23 +60,6 @@ private:
     bool showing_ = false;  // the first showing has begun
     bool placed_ = false;
     bool settled_ = false;
-    std::unique_ptr<FrameQuestion> question_;
+    std::unique_ptr<FrameExtentsQuestion> question_;
     QTimer answerWait_;
-};
-
-// Refuses to maximise a window of fixed size. Where the program draws the title bar itself
-// (Wayland without the compositor's decorations), the title bar offers maximising whatever the
-// window's size; and a compositor may maximise any window on a key of its own. Either leaves the
-// window in a maximised state its size cannot fill, and some compositors end the connection over
-// it. The window asks to be restored at once, so its size and place stay as they were. The
-// window holds it, as a member or a child.
-class MaximiseRefusal : public QObject {
-public:
-    explicit MaximiseRefusal(QWidget* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* window_;
 };
