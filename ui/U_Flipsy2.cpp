@@ -254,7 +254,7 @@ void TForm1::resetBoard()
 
 void TForm1::ResetCoinLabels()
 {
-    coinRow_->reset(NbrCoins);
+    coinRow_->resetRow(NbrCoins);
 }
 
 void TForm1::NbrCoinsEdtChange()
@@ -275,15 +275,15 @@ void TForm1::ProtoClick(int32_t slot)
         SetTextColor(Proto, IsBlack(Proto) ? Qt::red : Qt::black);
 
     const engine::ClickResult click =
-        engine::ClickCoin(coinRow_->read(), slot, NbrCoins, NbrReverse);
+        engine::ClickCoin(coinRow_->readRow(), slot, NbrCoins, NbrReverse);
     // The new selection is on the screen before any coin turns over.
-    coinRow_->show(click.selection);
+    coinRow_->showRow(click.selection);
     clicked->parentWidget()->repaint();
     if (!click.moved)
         return;
 
     ++MoveCount;
-    coinRow_->show(click.row);
+    coinRow_->showRow(click.row);
     coinRow_->announceMove(MoveCount, NbrCoins, click.selection, click.row);
     reportPlay();
     if (click.solved) {

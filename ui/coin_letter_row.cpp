@@ -109,7 +109,7 @@ void CoinLetterRow::setTabNeighbours(QWidget* previous, QWidget* next, QWidget* 
     fallback_ = fallback;
 }
 
-void CoinLetterRow::reset(int32_t count)
+void CoinLetterRow::resetRow(int32_t count)
 {
     for (int32_t slot = 0; slot < engine::kCoinSlots; ++slot) {
         CoinButton* letter = letters_[slot];
@@ -118,12 +118,12 @@ void CoinLetterRow::reset(int32_t count)
         letter->setEnabled(slot < count);
     }
     // Every slot black "H", shown or hidden.
-    show(engine::CoinRow{});
+    showRow(engine::CoinRow{});
     // What the last move turned over is no longer there to be found.
     moveNote_->hide();
 }
 
-engine::CoinRow CoinLetterRow::read() const
+engine::CoinRow CoinLetterRow::readRow() const
 {
     engine::CoinRow row;
     for (int32_t slot = 0; slot < engine::kCoinSlots; ++slot) {
@@ -136,7 +136,7 @@ engine::CoinRow CoinLetterRow::read() const
     return row;
 }
 
-void CoinLetterRow::show(const engine::CoinRow& row)
+void CoinLetterRow::showRow(const engine::CoinRow& row)
 {
     for (int32_t slot = 0; slot < engine::kCoinSlots; ++slot) {
         CoinButton* letter = letters_[slot];

@@ -38,9 +38,9 @@ public:
     void setTabNeighbours(QWidget* previous, QWidget* next, QWidget* fallback);
 
     // Shows the first count letters as black "H", hides the others and forgets the last move.
-    void reset(int32_t count);
-    engine::CoinRow read() const;
-    void show(const engine::CoinRow& row);
+    void resetRow(int32_t count);
+    engine::CoinRow readRow() const;
+    void showRow(const engine::CoinRow& row);
     // Tells screen readers what move number move turned over, among the first shown coins.
     void announceMove(int32_t move, int32_t shown, const engine::CoinRow& before,
                       const engine::CoinRow& after);
