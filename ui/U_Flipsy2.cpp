@@ -8,6 +8,8 @@
 #include "ui/caught_errors.h"
 #include "ui/coin_letter_row.h"
 #include "ui/message_boxes.h"
+#include "ui/pane_report.h"
+#include "ui/wait_cursor.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/coin_button.h"
@@ -29,6 +31,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QUrl>
 
@@ -49,59 +52,6 @@ bool IsBlack(const ClickLabel* letter)
     return letter->palette().isBrushSet(QPalette::Active, QPalette::WindowText) &&
            TextColor(letter) == QColor(Qt::black);
 }
-
-// The hourglass for as long as it lives, whichever way the search ends.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// Collects report lines and appends them to the pane in one call when it goes, also when an error
-// leaves the search: what was found before it still shows.
-class PaneReport {
-public:
-    explicit PaneReport(QPlainTextEdit* pane)
-        : pane_(pane)
-    {
-    }
-    ~PaneReport()
-    {
-        if (!text_.isEmpty())
-            pane_->appendPlainText(text_);
-    }
-    PaneReport(const PaneReport&) = delete;
-    PaneReport& operator=(const PaneReport&) = delete;
-
-    void Add(const std::string& line)
-    {
-        if (!text_.isEmpty())
-            text_ += u'\n';
-        text_ += QString::fromStdString(line);
-    }
-
-private:
-    QPlainTextEdit* pane_;
-    QString text_;
-};
-
-// Runs report when it goes, whichever way the handler that holds it ends.
-template <typename Report>
-class OnLeaving {
-public:
-    explicit OnLeaving(Report report)
-        : report_(std::move(report))
-    {
-    }
-    ~OnLeaving() { report_(); }
-    OnLeaving(const OnLeaving&) = delete;
-    OnLeaving& operator=(const OnLeaving&) = delete;
-
-private:
-    Report report_;
-};
 
 }  // namespace
 
@@ -212,8 +162,8 @@ void TForm1::SearchBtnClick()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const WaitCursor wait;
     // What the search leaves queued is reported also when an error ends it.
-    const OnLeaving reported([this] { reportPlay(); });
-    // One append for the whole report: line by line, the pane's layout made most of the time.
+    const auto reported = qScopeGuard([this] { reportPlay(); });
+    // One append for the whole report.
     PaneReport report(Memo1);
     engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->currentIndex(), Queue,
                           [&report](const std::string& line) { report.Add(line); });

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// PaneReport: a search's report lines, appended to the text pane at once.
+
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QPlainTextEdit;
+
+// Collects report lines and appends them to the pane in one call when it goes, also when an error
+// leaves the search: what was found before it still shows. Line by line, the pane's layout took
+// most of the time.
+class PaneReport {
+public:
+    explicit PaneReport(QPlainTextEdit* pane);
+    ~PaneReport();
+    PaneReport(const PaneReport&) = delete;
+    PaneReport& operator=(const PaneReport&) = delete;
+
+    void Add(const std::string& line);
+
+private:
+    QPlainTextEdit* pane_;
+    QString text_;
+};
