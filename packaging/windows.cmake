@@ -90,5 +90,10 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # The licence page shows our licence, where CPack's default is a placeholder; the installer's own
 # version information is set in packaging/cpack_options.cmake.in.
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
+# Each paragraph on one line there, so that the page wraps it to its own width rather than
+# breaking LICENSE's lines again short of their end.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE flipsy_licence_page)
+string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" flipsy_licence_page "${flipsy_licence_page}")
+file(CONFIGURE OUTPUT licence_page.txt CONTENT "${flipsy_licence_page}" @ONLY NEWLINE_STYLE CRLF)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/licence_page.txt)
 include(CPack)

@@ -81,7 +81,9 @@ DISPLAY=$(cat "$session/display")
 export DISPLAY
 # The pages: Next on the welcome page, then the licence's text copied from the licence page; a
 # cancelled installer ends with a failure and no word, which the runner is not to take for Wine's.
-licence=$(tr -d '\r' <"$work/zip/flipsy-2.0-windows-x86_64/LICENSE.txt")
+# The page sets each paragraph on one line of its own width, so the texts are compared by paragraph.
+paragraphs() { tr -d '\r' | awk 'BEGIN {RS = ""} {gsub(/\n/, " "); print}'; }
+licence=$(paragraphs <"$work/zip/flipsy-2.0-windows-x86_64/LICENSE.txt")
 FLIPSY_WINE_ONCE=1 run "$setup" >"$work/walk.log" 2>&1 &
 app_pid=$!
 wait_for_window '^Flipsy Setup' 60 >/dev/null || fail "no window from the installer"
@@ -91,12 +93,15 @@ for _ in $(seq 30); do
   page=$(wait_for_window '^Flipsy Setup' 5) || fail "the installer's window went"
   xdotool mousemove --window "$page" 200 200 click 1 key --clearmodifiers ctrl+a ctrl+c 2>/dev/null
   sleep 0.3
-  shown=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
+  shown=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | paragraphs) || true
   [ "$shown" = "$licence" ] && break
 done
 [ "$shown" = "$licence" ] || fail "the licence page does not show LICENSE.txt: $shown"
-echo "licence page: LICENSE.txt's $(wc -l <<<"$licence") lines"
+echo "licence page: LICENSE.txt's $(wc -l <<<"$licence") paragraphs"
 if [ -n "$screenshot" ]; then
+  # As the page first shows: the selection withdrawn, the text at its top.
+  xdotool mousemove --window "$page" 200 200 click 1 key --clearmodifiers ctrl+Home 2>/dev/null
+  sleep 0.5
   import -window "$page" "$screenshot"
   echo "screenshot $screenshot"
 fi
