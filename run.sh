@@ -30,5 +30,6 @@ fi
 # Only the program, in a folder of its own, so that the test build (build/) keeps its options.
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF \
   >/dev/null
-cmake --build build-run -j "$(nproc)" --target flipsy2
+# All of it, flipsy-solve too, so that an install from build-run/ finds what it installs.
+cmake --build build-run -j "$(nproc)"
 exec build-run/ui/flipsy2

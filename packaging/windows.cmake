@@ -44,7 +44,9 @@ add_custom_target(flipsy_windows_runtime ALL DEPENDS ${stripped_runtime})
 # Our licence; Qt's (LGPL 3, with Debian's record of its source's copyrights, the kit being built
 # from Debian's qt6-base); GCC's runtime (GPL 3 with the runtime library exception) and MinGW-w64's
 # (winpthreads), as Debian records them.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT program)
+# Ours with Windows' line ends, as Notepad and the installer's licence page show it.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION . COMPONENT program)
 foreach(pair
     "/usr/share/common-licenses/LGPL-3;LGPL-3.txt"
     "/usr/share/common-licenses/GPL-3;GPL-3.txt"
@@ -86,4 +88,12 @@ set(CPACK_NSIS_URL_INFO_ABOUT ${FLIPSY_HOMEPAGE})
 set(CPACK_NSIS_HELP_LINK ${FLIPSY_HOMEPAGE})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# The licence page shows our licence, where CPack's default is a placeholder; the installer's own
+# version information is set in packaging/cpack_options.cmake.in.
+# Each paragraph on one line there, so that the page wraps it to its own width rather than
+# breaking LICENSE's lines again short of their end.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE flipsy_licence_page)
+string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" flipsy_licence_page "${flipsy_licence_page}")
+file(CONFIGURE OUTPUT licence_page.txt CONTENT "${flipsy_licence_page}" @ONLY NEWLINE_STYLE CRLF)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/licence_page.txt)
 include(CPack)

@@ -24,7 +24,7 @@ test_packages=(
   openbox dbus-x11 at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   qt6ct adwaita-qt6 qt6-gtk-platformtheme
-  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin python3-gi
   g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip nsis
   # The desktop matrix: GNOME's compositor, Weston, KWin with its Breeze frames, and Xfce's
   # window manager, with XWayland under the Wayland ones.

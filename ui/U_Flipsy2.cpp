@@ -73,6 +73,13 @@ TForm1::TForm1(QWidget* parent)
     setAccessibleDescription(tr(kRowKeyHelp));
     setFont(ArialFont(10, false));
     setFixedSize(ScaledRect(LayoutScale(this), layout::kForm1).size());
+#if defined(Q_OS_WIN)
+    // Windows' default frame has a sizing border and a maximise box whatever the window's size;
+    // under Wine the window manager then offers to resize it. A dialog's thin frame has neither.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+#endif
 
     // In stacking order, each later one above the earlier ones.
     StaticText1 = createCreditLine(this, tr(kCreditText),

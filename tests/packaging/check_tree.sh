@@ -4,12 +4,14 @@
 # the expected files, the program, every icon at the size its theme directory claims, the desktop
 # entry and the metainfo valid offline and pointing at each other, the metainfo's screenshot a
 # file of the repository, and manual pages that man reads without a warning.
-# Usage: check_tree.sh ROOT APP_ID VERSION FILE...   (FILEs relative to ROOT)
-# The environment gives FLIPSY_SOURCE_DIR, the repository, and FLIPSY_SOURCE_FILES_URL, where
-# the site serves its files.
+# Usage: check_tree.sh ROOT PREFIX APP_ID VERSION FILE...   (FILEs relative to ROOT)
+# PREFIX is where the tree runs from once installed: ROOT itself for an install, /usr for the
+# unpacked package. The environment gives FLIPSY_SOURCE_DIR, the repository, and
+# FLIPSY_SOURCE_FILES_URL, where the site serves its files.
 set -euo pipefail
-root=$1 app_id=$2 version=$3
-shift 3
+root=$1 prefix=$2 app_id=$3 version=$4
+shift 4
+here=$(cd "$(dirname "$0")" && pwd)
 expected=("$@")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -84,8 +86,18 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: 
 [ -z "$report" ] || fail "desktop-file-validate reports: $report"
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Name)" = Flipsy ] || fail "Name is '$(key Name)'"
-# A bare name, so that the entry starts the program from bin/ or from games/ alike.
-[ "$(key Exec)" = "$(basename "$exe")" ] || fail "Exec is '$(key Exec)', not the installed program"
+# The program by its full path where it runs from, as GLib reads Exec, so that a menu shows the
+# entry whatever the session's PATH; this PATH lacks the program's folder. The package's entry is
+# shown only where the package is installed, so GLib's verdict is asked of an install's alone.
+entry=$(PATH=/usr/bin:/bin "$here/desktop_entry.py" "$desktop") || fail "GLib cannot read $desktop"
+started=$(sed -n 1p <<<"$entry") shown=$(sed -n 2p <<<"$entry")
+[ "$started" = "$prefix/${exe#"$root"/}" ] ||
+  fail "Exec starts '$started', not the installed program $prefix/${exe#"$root"/}"
+[ -x "$root/${started#"$prefix"/}" ] || fail "Exec's $started is not executable in the tree"
+[ "$(key TryExec)" = "$started" ] || fail "TryExec is '$(key TryExec)', not '$started'"
+if [ "$root" = "$prefix" ] && [ "$shown" != shown ]; then
+  fail "GLib drops the entry from menus where the PATH lacks $(dirname "$started")"
+fi
 [ "$(key StartupWMClass)" = "$(basename "$exe")" ] ||
   fail "StartupWMClass is '$(key StartupWMClass)'"
 [ "$(key Icon)" = "$app_id" ] || fail "Icon is '$(key Icon)', the installed icons are $app_id"

@@ -75,7 +75,7 @@ for name in flipsy2 flipsy-solve; do
 done
 
 dpkg-deb -x "$deb" "$out/root"
-"$(dirname "$0")/check_tree.sh" "$out/root/usr" "$app_id" "$version" "${expected[@]}"
+"$(dirname "$0")/check_tree.sh" "$out/root/usr" /usr "$app_id" "$version" "${expected[@]}"
 
 # The programs: stripped, and hardened as Debian hardens its programs.
 for program in "$out"/root/usr/games/flipsy2 "$out"/root/usr/games/flipsy-solve; do

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The Windows zip end to end under Wine: made by cpack, unpacked into a folder of its own, started
 # with nothing of the kit on Wine's path; flipsy-solve.exe answers beside it, with its manual page
-# as text; the window opens at the layout's size, activates and shows 7 "H"; the three-move game
+# as text; the window opens at the layout's size, which it keeps (no resizing, no maximising),
+# activates and shows 7 "H"; the three-move game
 # for 7 coins and 5 per move is won by clicks and the congratulations box answered; a search
 # writes its report into the pane (read back through the clipboard); the credit line hands its
 # address to Wine's browser launcher; Alt+F4 closes the window and the program ends with exit
@@ -63,6 +64,21 @@ window=$(wait_for_window '^Flipsy V2\.0$' 60) \
 read -r width height < <(xwininfo -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
 echo "window $window, client area ${width}x${height}"
 [ "$width" -eq 888 ] && [ "$height" -eq 643 ] || fail "client area ${width}x${height}, expected 888x643"
+
+# As fixed as on X11: Wine tells the window manager its one size, which then offers neither
+# resizing nor maximising, and a resize asked of it leaves the window as it was.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+for limit in minimum maximum; do
+  grep -q "specified $limit size: 888 by 643" <<<"$hints" || fail "no $limit size of 888x643: $hints"
+done
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+! grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions" ||
+  fail "the window manager offers to resize or maximise the window: $actions"
+xdotool windowsize "$window" 1000 700
+sleep 1
+size=$(xwininfo -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = 888x643 ] || fail "a resize to 1000x700 left the window at $size"
+echo "fixed at 888x643: no resizing or maximising offered"
 
 # The coin letters as a screenshot shows them: H or T, lower-case when selected (red).
 row() {

@@ -106,8 +106,9 @@ for try in 1 2; do
     cat "$out.stdout"
   fi
   cat "$out.stderr" >&2
-  if [ "$status" -eq 0 ] || [ "$try" -eq 2 ] || [ -s "$out" ] || [ -s "$out.stdout" ] ||
-    [ -s "$out.stderr" ]; then
+  # FLIPSY_WINE_ONCE: a program that may end so on purpose (an installer cancelled).
+  if [ "$status" -eq 0 ] || [ "$try" -eq 2 ] || [ -n "${FLIPSY_WINE_ONCE:-}" ] || [ -s "$out" ] ||
+    [ -s "$out.stdout" ] || [ -s "$out.stderr" ]; then
     exit "$status"
   fi
   echo "wine_run: Wine ended $1 with status $status before it printed anything; once more" >&2
