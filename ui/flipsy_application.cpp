@@ -7,6 +7,7 @@
 #include "ui/message_boxes.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -151,7 +152,8 @@ QPalette LightPalette()
 }  // namespace
 
 FlipsyApplication::FlipsyApplication(int& argc, char** argv)
-    : QApplication(Prepared(argc), argv)
+    : QApplication(Prepared(argc), argv),
+      translations_(QLocale::system().uiLanguages())
 {
     // Qt has read it: no program started from this one, the browser of the credit line, is to
     // inherit the choice.
