@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -19,10 +18,10 @@ QStringList ReportLines(const engine::ReportEntry& entry)
             entry, [&lines](const std::string& line) { lines << QString::fromStdString(line); });
         return lines;
     }
+    // The cap is written as each language writes it, by its translator.
     if (entry.steps == 0) {
-        lines << QCoreApplication::translate("TForm1", "No solutions found in the first %1 "
-                                                       "arrangements")
-                     .arg(QLocale().toString(engine::kQueueCap));
+        lines << QCoreApplication::translate(
+            "TForm1", "No solutions found in the first 100,000 arrangements");
         return lines;
     }
     // The moves read left to right in every language; isolated, a right-to-left line keeps them

@@ -7,6 +7,5 @@
 #include <QStringList>
 
 // The pane's lines for one entry of the report: the search's own English lines where the program
-// speaks English, and otherwise their translation, numbers written as the player's locale writes
-// them.
+// speaks English, and otherwise their translation.
 QStringList ReportLines(const engine::ReportEntry& entry);

@@ -5,18 +5,18 @@
     <name>Flipsy</name>
     <message>
         <source>There is not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין מספיק זיכרון.</translation>
     </message>
     <message>
         <source>Flipsy could not start. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להפעיל את Flipsy. %1</translation>
     </message>
 </context>
 <context>
     <name>FlipsyApplication</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה לא ידועה</translation>
     </message>
 </context>
 <context>
@@ -24,136 +24,132 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, Tab or Escape leaves the coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקישו F6 כדי לשחק במקלדת: מקשי החצים עוברים בין המטבעות, רווח או Enter בוחרים מטבע, Tab או Escape יוצאים מהמטבעות.</translation>
     </message>
     <message>
         <source>Coin %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>מטבע %1, %2, %3</translation>
     </message>
     <message>
         <source>tails</source>
-        <translation type="unfinished"></translation>
+        <translation>פלי</translation>
     </message>
     <message>
         <source>heads</source>
-        <translation type="unfinished"></translation>
+        <translation>עץ</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>נבחר</translation>
     </message>
     <message>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נבחר</translation>
     </message>
     <message>
         <source>Flipsy V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Flipsy V2.0</translation>
     </message>
     <message>
         <source>Number of coins(3 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר המטבעות (3 עד 10)</translation>
     </message>
     <message>
         <source>Number to reverse for each turn (2 to # of coins)</source>
-        <translation type="unfinished"></translation>
+        <translation>מטבעות להפיכה בכל מהלך (2 עד מספר המטבעות)</translation>
     </message>
     <message>
         <source>Click letters to select coins to flip</source>
-        <translation type="unfinished"></translation>
+        <translation>לחצו על אותיות כדי לבחור מטבעות</translation>
     </message>
     <message>
         <source>Flip will occur when 5 have been selected  </source>
-        <translation type="unfinished"></translation>
+        <translation>ההיפוך יתבצע כשייבחרו 5</translation>
     </message>
     <message>
         <source>Reclick a selected letter to unselect it.  </source>
-        <translation type="unfinished"></translation>
+        <translation>לחיצה חוזרת על אות מבטלת את הבחירה.</translation>
     </message>
     <message>
         <source>Change all Heads to Tails</source>
-        <translation type="unfinished"></translation>
+        <translation>הפכו את כל המטבעות לפלי</translation>
     </message>
     <message>
         <source>Reset coins</source>
-        <translation type="unfinished"></translation>
+        <translation>איפוס</translation>
     </message>
     <message>
         <source>Search for solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש פתרונות</translation>
     </message>
     <message>
         <source>Open the Flipsy web page, %1, in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת אתר האינטרנט של Flipsy, %1, בדפדפן</translation>
     </message>
     <message>
         <source>Template letter, not a coin</source>
-        <translation type="unfinished"></translation>
+        <translation>אות תבנית, לא מטבע</translation>
     </message>
     <message>
         <source>Help and search results</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה ותוצאות חיפוש</translation>
     </message>
     <message>
         <source>Program search</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש אוטומטי</translation>
     </message>
     <message>
         <source>Solutions to show</source>
-        <translation type="unfinished"></translation>
+        <translation>פתרונות להצגה</translation>
     </message>
     <message>
         <source>Shortest  solution</source>
-        <translation type="unfinished"></translation>
+        <translation>הקצר ביותר</translation>
     </message>
     <message>
         <source>First 10 solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>10 הראשונים</translation>
     </message>
     <message>
         <source>First 100 solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>100 הראשונים</translation>
     </message>
     <message>
         <source>No move made yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדיין לא בוצע מהלך.</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you solved it in %n moves!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>כל הכבוד, פתרתם את החידה ב-%n מהלך!</numerusform>
+            <numerusform>כל הכבוד, פתרתם את החידה ב-%n מהלכים!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Coins will flip when %n have been selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>המטבעות יתהפכו כשייבחרו %n</numerusform>
+            <numerusform>המטבעות יתהפכו כשייבחרו %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Move %1: coins %2 turned over, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No solutions found in the first %1 arrangements</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלך %1: המטבעות %2 התהפכו, %3 מתוך %4 על פלי.</translation>
     </message>
     <message>
         <source>Coins to flip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מטבעות להפיכה: %1</translation>
     </message>
     <message>
         <source>© 2026 the Flipsy authors · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 מחברי Flipsy · %1</translation>
     </message>
     <message>
         <source>The objective of this puzzle is to reverse a set of coins 
@@ -174,14 +170,32 @@ Click the &quot;Search&quot; button to start a program search for
 solutions.  Not all combinations of coin counts and 
 number to be reversed per move are solvable.  The 
 program will try up to 100,000 moves before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>מטרת החידה היא להפוך שורת מטבעות שכולם מראים עץ
+כך שכולם יראו פלי. בכל מהלך יש להפוך שני מטבעות או
+יותר (מעץ לפלי או מפלי לעץ). את מספר המטבעות ואת
+מספר המטבעות שיש להפוך בכל מהלך קובעים משמאל.
+
+בגרסה זו המטבעות מוצגים כשורה של האותיות &quot;H&quot; (עץ)
+ו-&quot;T&quot; (פלי), והם ממוספרים מימין לשמאל. כדי לפתור את
+החידה בעצמכם, לחצו על כל מטבע שיש להפוך במהלך
+הנוכחי. המטבעות שנבחרו מוצגים באדום. כשנבחר
+המספר הנכון של מטבעות, הם מתהפכים אוטומטית.
+
+לחצו על &quot;חיפוש פתרונות&quot; כדי שהתוכנית תחפש פתרונות.
+לא כל שילוב של מספר מטבעות ומספר מטבעות להפיכה
+בכל מהלך ניתן לפתרון. התוכנית מנסה עד 100,000
+מהלכים לפני שהיא מוותרת.</translation>
     </message>
     <message numerus="yes">
         <source>Solution found in %n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>נמצא פתרון ב-%n מהלך</numerusform>
+            <numerusform>נמצא פתרון ב-%n מהלכים</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No solutions found in the first 100,000 arrangements</source>
+        <translation>לא נמצאו פתרונות ב-100,000 המצבים הראשונים</translation>
     </message>
 </context>
 </TS>
