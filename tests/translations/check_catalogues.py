@@ -54,7 +54,7 @@ def entries_problems(ts):
         for message in context.iter("message"):
             source = message.findtext("source") or ""
             translation = message.find("translation")
-            where = f"{ts}: {name}: \"{source[:60]}\""
+            where = f"{ts}: {name}: \"{source[:60]}\"".replace("\n", "\\n")
             kind = translation.get("type") if translation is not None else "missing"
             if kind is not None:
                 problems.append(f"{where} is {kind}")
