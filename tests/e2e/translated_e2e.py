@@ -16,8 +16,8 @@ import xml.etree.ElementTree as ET
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility_e2e import (Failure, descendants, find_app, press, showing,  # noqa: E402
-                               wait_for, wait_for_alert, wait_for_no_alert)
+from accessibility_e2e import (Failure, descendants, find_app, press, run,  # noqa: E402
+                               showing, wait_for, wait_for_alert, wait_for_no_alert)
 
 # The plural form for n, for the languages whose runs are played here: Qt's rules for them.
 PLURAL = {"de": lambda n: 0 if n == 1 else 1, "he": lambda n: 0 if n == 1 else 1}
@@ -101,8 +101,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        sys.exit(1)
+    run(main)
