@@ -49,7 +49,7 @@ xdotool windowfocus --sync "$window" || fail "could not focus the window"
 
 # Debian's python3, which has pyatspi, whatever python3 comes first on PATH.
 if [ -n "$language" ]; then
-  /usr/bin/python3 "$here/translated_e2e.py" "$catalogue" $screenshots ||
+  /usr/bin/python3 "$here/translated_e2e.py" "$catalogue" ${screenshots:+"$screenshots"} ||
     fail "the game in $language failed"
 else
   FLIPSY_WINDOW=$window /usr/bin/python3 "$here/accessibility_e2e.py" "$e2e_work/opened" ||
