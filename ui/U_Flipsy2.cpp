@@ -9,6 +9,7 @@
 #include "ui/coin_letter_row.h"
 #include "ui/message_boxes.h"
 #include "ui/pane_report.h"
+#include "ui/translations.h"
 #include "ui/wait_cursor.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/click_label.h"
@@ -35,13 +36,12 @@
 #include <QScopedValueRollback>
 #include <QUrl>
 
-#include <string>
-
 TForm1* Form1 = nullptr;
 
 namespace {
 
-const char* const kRowKeyHelp = QT_TR_NOOP(
+const char* const kRowKeyHelp = QT_TRANSLATE_NOOP(
+    "TForm1",
     "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
     "Tab or Escape leaves the coins.");
 
@@ -82,7 +82,7 @@ TForm1::TForm1(QWidget* parent)
 #endif
 
     // In stacking order, each later one above the earlier ones.
-    StaticText1 = createCreditLine(this, tr(kCreditText),
+    StaticText1 = createCreditLine(this, tr(kCreditText).arg(QLatin1String(kCreditHost)),
                                    tr("Open the Flipsy web page, %1, in the browser")
                                        .arg(QUrl(QString::fromLatin1(kCreditUrl)).host()));
     Panel1 = createPanel(this, tr(kRowKeyHelp));
@@ -173,7 +173,7 @@ void TForm1::SearchBtnClick()
     // One append for the whole report.
     PaneReport report(Memo1);
     engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->currentIndex(), Queue,
-                          [&report](const std::string& line) { report.Add(line); });
+                          [&report](const engine::ReportEntry& entry) { report.Add(entry); });
 }
 
 void TForm1::FormCreate()
@@ -252,7 +252,8 @@ void TForm1::ProtoClick(int32_t slot)
                 QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString(), this);
             congratulations_->setEscapeButton(QMessageBox::Ok);
         }
-        congratulations_->setText(tr("Congratulations, you solved it in %1 moves!").arg(MoveCount));
+        congratulations_->setText(
+            tr("Congratulations, you solved it in %n moves!", nullptr, MoveCount));
         congratulations_->exec();
     }
 }
@@ -261,7 +262,9 @@ void TForm1::NbrReverseEdtChange()
 {
     NbrReverse = NbrReverseEdt->value();
     // The flip-rule line; its first wording, the layout's, differs from this one.
-    Label4->setText(tr("Coins will flip when %1 have been selected").arg(NbrReverse));
+    Label4->setText(TranslateCount(
+        "TForm1", QT_TRANSLATE_N_NOOP("TForm1", "Coins will flip when %n have been selected"),
+        NbrReverse));
     FitToText(Label4);
     reportPlay();
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// PaneReport: a search's report lines, appended to the text pane at once.
+// PaneReport: a search's report, in the window's language, appended to the text pane at once.
 
 #include "ui/pane_report.h"
+
+#include "ui/report_text.h"
 
 #include <QPlainTextEdit>
 
@@ -16,9 +18,11 @@ PaneReport::~PaneReport()
         pane_->appendPlainText(text_);
 }
 
-void PaneReport::Add(const std::string& line)
+void PaneReport::Add(const engine::ReportEntry& entry)
 {
-    if (!text_.isEmpty())
-        text_ += u'\n';
-    text_ += QString::fromStdString(line);
+    for (const QString& line : ReportLines(entry)) {
+        if (!text_.isEmpty())
+            text_ += u'\n';
+        text_ += line;
+    }
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// PaneReport: a search's report lines, appended to the text pane at once.
+// PaneReport: a search's report, in the window's language, appended to the text pane at once.
 
 #pragma once
 
-#include <QString>
+#include "engine/find_solutions.h"
 
-#include <string>
+#include <QString>
 
 class QPlainTextEdit;
 
@@ -19,7 +19,7 @@ public:
     PaneReport(const PaneReport&) = delete;
     PaneReport& operator=(const PaneReport&) = delete;
 
-    void Add(const std::string& line);
+    void Add(const engine::ReportEntry& entry);
 
 private:
     QPlainTextEdit* pane_;

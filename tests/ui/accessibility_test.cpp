@@ -193,7 +193,7 @@ void AccessibilityTest::controlNames()
                                 .arg(widget->objectName(), NameOf(widget), name)));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.findChild<ClickLabel*>("StaticText1"))
                  ->text(QAccessible::Description),
-             QString::fromUtf8(kCreditText));
+             QString::fromUtf8(kCreditText).arg(QLatin1String(kCreditHost)));
 
     // The pane and the entries still read out what they hold.
     QCOMPARE(ValueOf(w.findChild<QPlainTextEdit*>("Memo1")), QString::fromUtf8(kHelpText));
