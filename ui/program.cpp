@@ -11,8 +11,14 @@
 #include <QApplication>
 #include <QString>
 
+#include <cstddef>
 #include <cstdio>
+#include <new>
 #include <optional>
+
+#if defined(Q_OS_UNIX)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -38,6 +44,23 @@ void ReportStartFailure(const std::exception& error, bool showBox) noexcept
     }
 }
 
+// Where memory runs out under Qt, it cannot end cleanly: fontconfig and the painting end the
+// program by a signal. So the room that the application object, the fonts and the window's first
+// paint take, about twice over, is asked for before any of the toolkit's state exists, and given
+// back at once. Under a limit on the address space (ulimit -v) that settles it; where memory is
+// only overcommitted, nothing is ever refused here.
+void MakeSureOfRoomForTheToolkit()
+{
+#if defined(Q_OS_UNIX)
+    constexpr std::size_t kRoom = std::size_t{16} << 20;
+    void* room =
+        mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    munmap(room, kRoom);
+#endif
+}
+
 }  // namespace
 
 Program::Program()
@@ -57,6 +80,7 @@ int RunProgram(int& argc, char** argv)
     std::optional<SupportUnits> units;
     try {
         units.emplace();
+        MakeSureOfRoomForTheToolkit();
     } catch (const std::exception& error) {
         ReportStartFailure(error, false);
         return 1;
