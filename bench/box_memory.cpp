@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
 {
     const int boxes = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int step = argc > 2 ? std::atoi(argv[2]) : 100;
+    SupportUnits units;
     FlipsyApplication application(argc, argv);
     Program program;
     TForm1& window = program.window();

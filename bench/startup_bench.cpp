@@ -25,6 +25,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         char* arguments[] = {programName, nullptr};
         int argumentCount = 1;
+        SupportUnits units;
         FlipsyApplication application(argumentCount, arguments);
         Program program;
         PaintWatch firstPaint;

@@ -33,6 +33,8 @@ test_packages=(
   # The desktop matrix: GNOME's compositor, Weston, KWin with its Breeze frames, and Xfce's
   # window manager, with XWayland under the Wayland ones.
   mutter weston kwin-wayland kwin-style-breeze xfwm4 xwayland
+  # As many fonts as a desktop has, for the start short of memory and the window tests.
+  fonts-noto-core
 )
 
 packages=("${run_packages[@]}")

@@ -31,6 +31,8 @@ turns over exactly K of them, and the goal is a row of tails.
       there is no solution.
   flipsy-solve --help | --version
 
+A "--" ends the options: every argument after it is N, K or MAX.
+
 Exit status: 0 when a solution (or the table) is printed, 1 when there is none or the
 window's search found none, 2 when the arguments are refused, 3 on any other failure.
 )";

@@ -66,10 +66,14 @@ Request ReadArguments(const std::vector<std::string>& arguments)
     bool table = false;
     std::optional<int32_t> stopRule;
     std::vector<std::string> counts;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!IsOption(argument)) {
+        if (optionsEnded || !IsOption(argument)) {
             counts.push_back(argument);
+        } else if (argument == "--") {
+            // As POSIX tools take it: a script can pass whatever it holds after it as counts.
+            optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             return {Mode::kHelp};
         } else if (argument == "--version") {

@@ -6,6 +6,7 @@
 #include "ui/flipsy_config.h"
 #include "ui/light_palette.h"
 #include "ui/message_boxes.h"
+#include "ui/platform_choice.h"
 #include "ui/text_hinting.h"
 
 #include <QIcon>
@@ -14,72 +15,17 @@
 #include <QStyleFactory>
 
 #include <exception>
-
-#ifdef FLIPSY_HAVE_WAYLAND_CLIENT
-#include <wayland-client.h>
-
-#include <cstdint>
-#include <cstring>
-#include <memory>
-#endif
+#include <optional>
 
 namespace {
 
-#ifdef FLIPSY_HAVE_WAYLAND_CLIENT
-// Whether the Wayland compositor draws its clients' title bars itself, when they ask
-// (xdg-decoration): false where it does not, or cannot be reached.
-bool CompositorDrawsTitleBars()
-{
-    const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(
-        wl_display_connect(nullptr), &wl_display_disconnect);
-    if (!display)
-        return false;
-    const std::unique_ptr<wl_registry, decltype(&wl_registry_destroy)> registry(
-        wl_display_get_registry(display.get()), &wl_registry_destroy);
-    bool offered = false;
-    static const wl_registry_listener kListener = {
-        [](void* found, wl_registry* /*registry*/, uint32_t /*name*/, const char* interface,
-           uint32_t /*version*/) {
-            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-                *static_cast<bool*>(found) = true;
-        },
-        [](void* /*found*/, wl_registry* /*registry*/, uint32_t /*name*/) {},
-    };
-    if (!registry || wl_registry_add_listener(registry.get(), &kListener, &offered) != 0 ||
-        wl_display_roundtrip(display.get()) < 0)
-        return false;
-    return offered;
-}
-#endif
-
-// Where a Wayland compositor leaves the title bar to its clients (GNOME's mutter and Weston do),
-// Qt draws one of its own, in a look of its own that offers maximising a window of fixed size,
-// and some compositors end the program over the maximising. Through XWayland the window
-// manager draws its own frame, with only what the window can do, and keeps the box over the
-// window; GNOME sets the density for X programs, so the text stays as sharp. Whatever the user
-// asked for wins, and Wayland is still taken where XWayland fails. True when the choice was made
-// here.
-bool PreferXWayland()
-{
-#ifdef FLIPSY_HAVE_WAYLAND_CLIENT
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY") ||
-        CompositorDrawsTitleBars())
-        return false;
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    return true;
-#else
-    return false;
-#endif
-}
-
-// Whether the platform was chosen here, for the constructor to take the choice back.
-bool platformChosen = false;
+// The platform for this start, from just before Qt reads it to just after.
+std::optional<PlatformChoice> platformChoice;
 
 int& Prepared(int& argc)
 {
+    platformChoice.emplace();
     FlipsyApplication::prepare();
-    platformChosen = PreferXWayland();
     return argc;
 }
 
@@ -89,10 +35,7 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
     : QApplication(Prepared(argc), argv),
       translations_(QLocale::system().uiLanguages())
 {
-    // Qt has read it: no program started from this one, the browser of the credit line, is to
-    // inherit the choice.
-    if (platformChosen)
-        qunsetenv("QT_QPA_PLATFORM");
+    platformChoice.reset();
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // Ties the window to the installed menu entry on desktops that match them by name.
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));

@@ -4,13 +4,21 @@
 #include "ui/program.h"
 
 #include "ui/caught_errors.h"
+#include "ui/flipsy_application.h"
 #include "ui/message_boxes.h"
+#include "ui/platform_choice.h"
 
 #include <QApplication>
 #include <QString>
 
+#include <cstddef>
 #include <cstdio>
+#include <new>
 #include <optional>
+
+#if defined(Q_OS_UNIX)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -22,17 +30,35 @@ bool DisplayIsUp()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void ReportStartFailure(const std::exception& error) noexcept
+// On stderr, and in a box where showBox and a display is up.
+void ReportStartFailure(const std::exception& error, bool showBox) noexcept
 {
     try {
         const QString text = QCoreApplication::translate("Flipsy", "Flipsy could not start. %1")
                                  .arg(ErrorText(error));
         std::fprintf(stderr, "flipsy2: %s\n", qPrintable(text));
-        if (DisplayIsUp())
+        if (showBox && DisplayIsUp())
             ShowErrorBox(nullptr, text);
     } catch (const std::exception&) {
         std::fprintf(stderr, "flipsy2: could not start: %s\n", error.what());
     }
+}
+
+// Where memory runs out under Qt, it cannot end cleanly: fontconfig and the painting end the
+// program by a signal. So the room that the application object, the fonts and the window's first
+// paint take, about twice over, is asked for before any of the toolkit's state exists, and given
+// back at once. Under a limit on the address space (ulimit -v) that settles it; where memory is
+// only overcommitted, nothing is ever refused here.
+void MakeSureOfRoomForTheToolkit()
+{
+#if defined(Q_OS_UNIX)
+    constexpr std::size_t kRoom = std::size_t{16} << 20;
+    void* room =
+        mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    munmap(room, kRoom);
+#endif
 }
 
 }  // namespace
@@ -47,18 +73,45 @@ Program::~Program()
     Form1 = nullptr;
 }
 
-int RunProgram()
+int RunProgram(int& argc, char** argv)
 {
+    // Nothing of the toolkit's exists yet, so a failure here leaves nothing to take down but what
+    // the units built, and no box can open.
+    std::optional<SupportUnits> units;
+    try {
+        units.emplace();
+        MakeSureOfRoomForTheToolkit();
+    } catch (const std::exception& error) {
+        ReportStartFailure(error, false);
+        return 1;
+    }
+
+    std::optional<FlipsyApplication> application;
+    try {
+        application.emplace(argc, argv);
+    } catch (const DisplayUnavailable& error) {
+        std::fprintf(stderr, "flipsy2: %s\n", error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        ReportStartFailure(error, false);
+        return 1;
+    }
+
     std::optional<Program> program;
     try {
         program.emplace();
         program->window().show();
     } catch (const std::exception& error) {
-        // Whatever was built goes before the box opens.
+        // Whatever was built goes before the box opens, the units' tables too, so that the box
+        // and the application object's teardown have that memory back.
         program.reset();
-        ReportStartFailure(error);
+        units.reset();
+        ReportStartFailure(error, true);
         return 1;
     }
     QApplication::exec();
+    // The window goes first, then the units in reverse, then the application object.
+    program.reset();
+    units.reset();
     return 0;
 }

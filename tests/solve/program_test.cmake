@@ -15,6 +15,8 @@ set(cases
   "--window,10,2" 1 "^No solutions found in the first 100,000 arrangements\n$" "^$"
   "--window,--first,10,7,5" 0 "^(Solution found in 3 steps\nCoins to flip: [^\n]+\n)+$" "^$"
   "7x,2" 2 "^$" "^flipsy-solve: N must be [^\n]+ not '7x'\n${usage}[^\n]*\n$"
+  "--,5,3" 0 "^Solution found in 3 steps\n" "^$"
+  "--,-1,3" 2 "^$" "^flipsy-solve: N must be [^\n]+ not '-1'\n${usage}[^\n]*\n$"
   "--version" 0 "^flipsy-solve \\(Flipsy\\) [0-9.]+\n$" "^$"
 )
 

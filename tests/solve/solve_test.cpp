@@ -77,6 +77,11 @@ TEST(SolveTest, AnswersTheRowsTheWindowCannot)
         {{"10", "9"}, solve::kSolved, "Solution found in 10 steps"},
         {{"30", "29"}, solve::kSolved, "Solution found in 30 steps"},
         {{"+10", "02"}, solve::kSolved, "Solution found in 5 steps"},
+        // "--" ends the options, wherever they stand.
+        {{"--", "10", "2"}, solve::kSolved, "Solution found in 5 steps"},
+        {{"10", "--", "2"}, solve::kSolved, "Solution found in 5 steps"},
+        {{"--", "+10", "02"}, solve::kSolved, "Solution found in 5 steps"},
+        {{"--window", "--", "7", "5"}, solve::kSolved, "Solution found in 3 steps"},
         {{"7", "2"},
          solve::kNoSolution,
          engine::NoSolutionText(engine::NoSolution::kOddHeadsEvenMove, 7, 2)},
@@ -92,7 +97,10 @@ TEST(SolveTest, AnswersTheRowsTheWindowCannot)
     };
     for (const Case& c : cases) {
         const Output output = Solve(c.arguments);
-        EXPECT_EQ(output.status, c.status) << c.arguments[0] << " " << c.arguments[1];
+        std::string call;
+        for (const std::string& argument : c.arguments)
+            call += " " + argument;
+        EXPECT_EQ(output.status, c.status) << call;
         ASSERT_FALSE(output.out.empty());
         EXPECT_EQ(output.out[0], c.first);
         EXPECT_TRUE(output.err.empty());
@@ -226,6 +234,16 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
          "--version"},
         {{"-x"},
          "unknown option '-x': the options are --window, --first, --table, --help and --version"},
+        // After "--" everything is a count, options and a second "--" too.
+        {{"--", "-1", "3"}, "N must be the number of coins" + n31 + "-1'"},
+        {{"--", "--help", "3"}, "N must be the number of coins" + n31 + "--help'"},
+        {{"--", "7", "--window"}, anyK + "--window'"},
+        {{"--", "--", "7"}, "N must be the number of coins" + n31 + "--'"},
+        {{"--", "7", "5", "--"}, "unexpected argument '--' after N and K"},
+        {{"--table", "--", "-x"},
+         "MAX must be the most coins in the table, a whole number from 1 to 31, not '-x'"},
+        {{"--window", "--first", "--", "7", "5"},
+         "--first must be followed by 10 or 100, not '--'"},
     };
     for (const Case& c : cases) {
         std::string call;

@@ -17,14 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 
 #include <cstddef>
+#include <vector>
 
 class PlayTest : public support::WindowTestObject {
     Q_OBJECT
@@ -37,7 +37,7 @@ private slots:
     void laterActivationsKeepTheBoard();
     void threeMoveGameEndsInTheBox();
     void oneMoveGame();
-    void winsLeaveThePixmapCacheAsItWas();
+    void winsDrawTheBoxUnderTheSameCacheKeys();
     void reclickingWithdrawsASelection();
     void changingKKeepsTheSelection();
     void loweringNBelowK();
@@ -219,36 +219,33 @@ void PlayTest::oneMoveGame()
     QCOMPARE(faces(), QStringLiteral("TTT"));
 }
 
-// The style caches what it draws under keys that take the widget's palette into account: boxes
-// that each drew their button under new keys would fill the cache, and, the cache being full,
-// push out what was there. After the first win, the next wins draw from the cache alone.
-void PlayTest::winsLeaveThePixmapCacheAsItWas()
+// The style caches what it draws under keys that take the widget's palette into account, and
+// every new widget's palette takes a new key: boxes that each drew their button under new keys
+// would fill the pixmap cache and push out what was there. So every win shows the one box, whose
+// button keeps its palette's key, and the wins after the first draw from the cache alone.
+void PlayTest::winsDrawTheBoxUnderTheSameCacheKeys()
 {
     window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(3);
     window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(3);
-    const support::BoxWatcher boxes;
-    const auto win = [this] {
+    struct Shown {
+        QPointer<QMessageBox> box;
+        qint64 buttonKey;
+    };
+    std::vector<Shown> shown;
+    const support::BoxWatcher boxes([&shown](QMessageBox& box) {
+        shown.push_back({&box, box.buttons().value(0)->palette().cacheKey()});
+        support::Answer(box, support::BoxAnswer::Escape);
+    });
+    for (int game = 0; game < 20; ++game) {
         QTest::mouseClick(window->findChild<QPushButton*>("ResetBtn"), Qt::LeftButton);
         clickAll({1, 2, 3});
-    };
-    win();
-    QCOMPARE(boxes.seen().size(), std::size_t{1});
-
-    // A small cache, with something in it that would be the first to go.
-    const int limit = QPixmapCache::cacheLimit();
-    QPixmapCache::setCacheLimit(64);
-    QPixmap kept(32, 32);
-    kept.fill(Qt::green);
-    const QString key = QStringLiteral("play_test-kept");
-    QVERIFY(QPixmapCache::insert(key, kept));
-    for (int game = 0; game < 60; ++game)
-        win();
-    QCOMPARE(boxes.seen().size(), std::size_t{61});
-    QPixmap found;
-    const bool stayed = QPixmapCache::find(key, &found);
-    QPixmapCache::remove(key);
-    QPixmapCache::setCacheLimit(limit);
-    QVERIFY(stayed);
+    }
+    QCOMPARE(shown.size(), std::size_t{20});
+    for (const Shown& win : shown) {
+        QCOMPARE(win.buttonKey, shown.front().buttonKey);
+        QVERIFY(win.box != nullptr);
+        QCOMPARE(win.box, shown.front().box);
+    }
 }
 
 void PlayTest::reclickingWithdrawsASelection()

@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open an X display: DISPLAY is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Flipsy</name>
     <message>
         <source>There is not enough memory.</source>
