@@ -10,10 +10,8 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build}
 # Qt warns at each start that has no runtime folder of the user's own: give the programs one.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d) && export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fi
+source tests/lib/test_lib.sh
+[ -n "${XDG_RUNTIME_DIR:-}" ] || fresh_runtime_dir
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFLIPSY_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target engine_bench memory_bench primes_bench \
   solve_bench startup_bench search_command_bench flipsy2 bare_window launch_to_map >/dev/null

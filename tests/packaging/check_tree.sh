@@ -12,9 +12,8 @@ root=$1 app_id=$2 version=$3
 shift 3
 expected=("$@")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/../lib/test_lib.sh"
+tmp=$e2e_work
 
 want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 got=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)

@@ -6,8 +6,8 @@ set -euo pipefail
 cmake=$1 build=$2 app_id=$3 version=$4
 shift 4
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+source "$(dirname "$0")/../lib/test_lib.sh"
+prefix=$e2e_work
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 "$(dirname "$0")/check_tree.sh" "$prefix" "$app_id" "$version" "$@"
 echo "install tree, programs, icons, desktop entry, metainfo (validated offline), screenshot and manual pages OK"
