@@ -3,6 +3,7 @@
 
 #include "ui/flipsy_application.h"
 
+#include "flipsy_version.h"
 #include "ui/flipsy_config.h"
 #include "ui/message_boxes.h"
 
@@ -160,6 +161,7 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // Ties the window to the installed menu entry on desktops that match them by name.
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
+    setApplicationVersion(QStringLiteral(FLIPSY_VERSION));
     useLightLook();
 }
 

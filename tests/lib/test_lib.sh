@@ -87,7 +87,7 @@ end_detached() {
     [ -s "$1/$name.pid" ] && { kill "$(cat "$1/$name.pid")" 2>/dev/null || true; }
     rm -f "$1/$name.pid"
   done
-  rm -f "$1/display"
+  rm -f "$1/display" "$1/xvfb.display"
 }
 
 # start_xvfb [--detached DIR] WIDTHxHEIGHT [XVFB-OPTION...]: exports DISPLAY once the server
