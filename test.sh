@@ -30,10 +30,8 @@ timed() {
 timed "style" scripts/check_format.sh
 
 # Qt warns at each start that has no runtime folder of the user's own: give the tests one.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d) && export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fi
+source tests/lib/test_lib.sh
+[ -n "${XDG_RUNTIME_DIR:-}" ] || fresh_runtime_dir
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 timed "sanitizer build and tests" \

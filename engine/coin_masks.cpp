@@ -19,7 +19,8 @@ int32_t PowerOfTwo(int32_t n)
     return static_cast<int32_t>(static_cast<uint32_t>(numtheory::IntegerPower(2, n)));
 }
 
-// n choose k, the number of moves: exact for every n the masks can hold.
+// n choose k, the number of moves: exact for every n the masks can hold, where the quotient of
+// 32-bit factorials is exact only up to 12 coins.
 int64_t Binomial(int32_t n, int32_t k)
 {
     if (k < 0 || k > n)
@@ -39,6 +40,15 @@ int32_t CountBits(int32_t value, int32_t n)
     // Bit 31 is outside the mask at every n, as HasBit never counts it.
     const uint32_t lowest = n >= 31 ? 0x7fffffffu : (1u << n) - 1u;
     return static_cast<int32_t>(std::bitset<32>(static_cast<uint32_t>(value) & lowest).count());
+}
+
+int32_t Factorial(int32_t n)
+{
+    // Unsigned, so that the product wraps as defined rather than overflows.
+    uint32_t product = 1;
+    for (int32_t i = 2; i <= n; ++i)
+        product *= static_cast<uint32_t>(i);
+    return static_cast<int32_t>(product);
 }
 
 int32_t GoalMask(int32_t n)

@@ -22,6 +22,9 @@ inline bool HasBit(int32_t value, int32_t i)
 // Bits of value among the lowest n that HasBit counts.
 int32_t CountBits(int32_t value, int32_t n);
 
+// n! in 32-bit arithmetic, wrapping above 12 (13! gives 1932053504); 1 for every n below 2.
+int32_t Factorial(int32_t n);
+
 // 2^n - 1: every one of n coins showing tails.
 int32_t GoalMask(int32_t n);
 

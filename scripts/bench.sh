@@ -2,21 +2,20 @@
 # SPDX-License-Identifier: MIT
 # Builds the program and the benchmarks as released in BUILD (default build) and runs every
 # benchmark, with repetitions, printing medians: the engine against its floor, peak memory, the
-# primes table, the command-line solver, start-up, the search command, and launch to mapped
-# window on an X server.
+# primes table, the command-line solver, start-up, the search command, the whole program's resident
+# memory over many congratulations boxes, and launch to mapped window on an X server.
 #   scripts/bench.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
 # Qt warns at each start that has no runtime folder of the user's own: give the programs one.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d) && export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fi
+source tests/lib/test_lib.sh
+[ -n "${XDG_RUNTIME_DIR:-}" ] || fresh_runtime_dir
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFLIPSY_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target engine_bench memory_bench primes_bench \
-  solve_bench startup_bench search_command_bench flipsy2 bare_window launch_to_map >/dev/null
+  solve_bench startup_bench search_command_bench box_memory flipsy2 bare_window launch_to_map \
+  >/dev/null
 
 medians=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true
          --benchmark_display_aggregates_only=true)
@@ -32,4 +31,6 @@ run "$build/bench/primes_bench"
 run "$build/bench/solve_bench"
 run "$build/bench/startup_bench"
 run "$build/bench/search_command_bench"
+# Resident megabytes after every hundred of a thousand boxes, on the offscreen platform.
+QT_QPA_PLATFORM=offscreen "$build/bench/box_memory" 2>/dev/null
 scripts/startup_bench.sh 40 "$build"

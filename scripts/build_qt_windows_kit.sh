@@ -12,8 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 jobs=$(($(nproc) < 6 ? $(nproc) : 6))
 mkdir -p "$work" && cd "$work"
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -qq qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix cmake ninja-build perl xz-utils dpkg-dev >/dev/null
+# Debian's Qt tools and MinGW-w64, Ninja, Perl and xz: the test tier has them all.
+"$here/setup.sh" --test
 
 # Debian's source package, through an apt configuration of its own, so the system's lists stay as they are.
 mkdir -p apt/parts apt/state/lists/partial apt/cache/archives/partial

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Fails, naming the files, when any C++ file differs from the house style in .clang-format, or
-# when a source file does not open with its licence line, on which the package's copyright file
+# Fails, naming the files, when any C++ file differs from the house style in .clang-format, when
+# a shell script does not pass shellcheck (.shellcheckrc) or a Python helper pyflakes, or when a source file does not open with its licence line, on which the package's copyright file
 # ("Files: *", Expat) rests, followed by a one-line comment saying what the file holds.
 #   scripts/check_format.sh        check
 #   scripts/check_format.sh --fix  rewrite the files in place
@@ -15,6 +15,30 @@ if [ "${1:-}" = "--fix" ]; then
 fi
 if ! clang-format --dry-run --Werror "${files[@]}"; then
   echo "check_format.sh: the files above differ from .clang-format; scripts/check_format.sh --fix" >&2
+  exit 1
+fi
+
+# Every shell script: by its name, or by its #! line where it has no .sh.
+mapfile -t scripts < <(git ls-files | while IFS= read -r f; do
+  case $f in
+    *.sh) echo "$f" ;;
+    *) [ -f "$f" ] && head -n1 "$f" | grep -qE '^#!.*[/ ](ba)?sh$' && echo "$f" ;;
+  esac
+done)
+for tool in shellcheck pyflakes3; do
+  command -v "$tool" >/dev/null || { echo "check_format.sh: no $tool (scripts/setup.sh --test)" >&2; exit 1; }
+done
+if ! shellcheck -x "${scripts[@]}"; then
+  echo "check_format.sh: shellcheck finds the faults above in the shell scripts" >&2
+  exit 1
+fi
+# The Python helpers: each compiles (nothing written beside it), and pyflakes finds no unused name
+# or undefined one.
+mapfile -t pythons < <(git ls-files '*.py')
+if ! python3 -c 'import sys
+for f in sys.argv[1:]:
+    compile(open(f, encoding="utf-8").read(), f, "exec")' "${pythons[@]}" || ! pyflakes3 "${pythons[@]}"; then
+  echo "check_format.sh: the Python files above do not compile or have faults" >&2
   exit 1
 fi
 

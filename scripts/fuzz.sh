@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build-fuzz
+build="build-fuzz"
 if [ "${1:-}" = "--long" ]; then
   [ $# -ge 3 ] || { echo "usage: scripts/fuzz.sh --long TARGET SECONDS [JOBS]" >&2; exit 2; }
   long_target=$2 long_seconds=$3 long_jobs=${4:-1}

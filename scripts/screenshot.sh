@@ -8,11 +8,11 @@ set -euo pipefail
 out=$(realpath -m "${1:-$(dirname "$0")/../build-run/screenshot.png}")
 cd "$(dirname "$0")/.."
 
-source tests/e2e/x_session.sh
+source tests/lib/test_lib.sh
 start_xvfb 1280x1024 -dpi 120
 start_openbox
-export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 XDG_RUNTIME_DIR="$e2e_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120
+fresh_runtime_dir
 
 ./run.sh &
 e2e_started $!

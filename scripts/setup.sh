@@ -30,6 +30,10 @@ test_packages=(
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin python3-gi
   g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip nsis
+  # What scripts/build_qt_windows_kit.sh adds to build Qt for Windows.
+  ninja-build perl xz-utils
+  # scripts/check_format.sh's checks of the shell scripts and the Python helpers.
+  shellcheck pyflakes3
   # The desktop matrix: GNOME's compositor, Weston, KWin with its Breeze frames, and Xfce's
   # window manager, with XWayland under the Wayland ones.
   mutter weston kwin-wayland kwin-style-breeze xfwm4 xwayland

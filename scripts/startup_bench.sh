@@ -12,9 +12,9 @@ runs=${1:-40}
 build=${2:-build}
 
 # The end-to-end tests' X session: a server of its own, and cleaning up after it.
-source tests/e2e/x_session.sh
+source tests/lib/test_lib.sh
 start_xvfb 1280x1024 -dpi 120
-export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 XDG_RUNTIME_DIR="$e2e_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120
+fresh_runtime_dir
 
 "$build/bench/launch_to_map" "$runs" "$build/ui/flipsy2" "$build/bench/bare_window"

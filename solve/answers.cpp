@@ -7,6 +7,7 @@
 #include "engine/find_solutions.h"
 #include "engine/node_queue.h"
 #include "engine/shortest_solution.h"
+#include "flipsy_version.h"
 
 #include <iomanip>
 #include <stdexcept>

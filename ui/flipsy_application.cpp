@@ -3,6 +3,7 @@
 
 #include "ui/flipsy_application.h"
 
+#include "flipsy_version.h"
 #include "ui/flipsy_config.h"
 #include "ui/light_palette.h"
 #include "ui/message_boxes.h"
@@ -39,6 +40,7 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // Ties the window to the installed menu entry on desktops that match them by name.
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
+    setApplicationVersion(QStringLiteral(FLIPSY_VERSION));
     useLightLook();
 }
 

@@ -105,12 +105,20 @@ def coin_name(number, face, selected):
     return f"Coin {number}, {face}, {'selected' if selected else 'not selected'}"
 
 
+def whole_row(face):
+    """The names of the seven coins, all showing face and none selected."""
+    return [coin_name(n, face, False) for n in range(1, 8)]
+
+
+# The game that turns 7 coins to tails in three moves of 5.
+GAME_MOVES = ([1, 2, 3, 4, 5], [1, 2, 3, 4, 6], [1, 2, 3, 4, 7])
+
+
 def play(app, coins):
     """The three moves that solve the row, pressing coins only; checks every name and what is
     announced on the way."""
     faces = ["heads"] * 7
-    moves = [[1, 2, 3, 4, 5], [1, 2, 3, 4, 6], [1, 2, 3, 4, 7]]
-    for move in moves:
+    for move in GAME_MOVES:
         for position, number in enumerate(move):
             coin = coins[number - 1]
             announced.clear()
@@ -184,7 +192,7 @@ def play_by_keys(coins):
     wait_for("coin 7 withdrawn", lambda: coins[6].name == coin_name(7, "heads", False))
     print("keys: F6 into the row, Right, End, Escape, Tab and Space heard as they should be")
 
-    for move in ([1, 2, 3, 4, 5], [1, 2, 3, 4, 6], [1, 2, 3, 4, 7]):
+    for move in GAME_MOVES:
         for number in move:
             keys("Home", *["Right"] * (number - 1), "space")
         wait_for(f"the move {move}", lambda: all(
@@ -213,7 +221,7 @@ def main():
     coins = wait_for("the coin row", lambda: shown_coins(app) if len(shown_coins(app)) >= 7 else None)
     check_roles(app)
     names = [c.name for c in coins]
-    if names != [coin_name(n, "heads", False) for n in range(1, 8)]:
+    if names != whole_row("heads"):
         raise Failure(f"the shown coins are {names}")
     # Neither the template under coin 1 nor the hidden coins 8 to 10 are there to be found.
     for accessible in descendants(app):
@@ -235,7 +243,7 @@ def main():
     print("box:", " / ".join(t for t in texts if t), "- answered through its", ok.name, "button")
     press(ok)
     wait_for_no_alert(app)
-    if [c.name for c in coins] != [coin_name(n, "tails", False) for n in range(1, 8)]:
+    if [c.name for c in coins] != whole_row("tails"):
         raise Failure(f"closing the box changed the row: {[c.name for c in coins]}")
 
     search = next(a for a in descendants(app)
@@ -249,7 +257,7 @@ def main():
              lambda: text.getText(0, -1).split("\n") == report)
     print("report:", " / ".join(report))
     wait_for("the row reset by the search",
-             lambda: [c.name for c in coins] == [coin_name(n, "heads", False) for n in range(1, 8)])
+             lambda: [c.name for c in coins] == whole_row("heads"))
 
     # The window had the focus before the box took it.
     subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["FLIPSY_WINDOW"]], check=True)
@@ -257,7 +265,7 @@ def main():
     wait_for_alert(app)
     keys("Return")
     wait_for_no_alert(app)
-    if [c.name for c in coins] != [coin_name(n, "tails", False) for n in range(1, 8)]:
+    if [c.name for c in coins] != whole_row("tails"):
         raise Failure(f"the game by keys left {[c.name for c in coins]}")
     print("keys: the box answered with Return")
 

@@ -12,31 +12,16 @@ language=${2:-}
 catalogue=${3:-}
 screenshots=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/x_session.sh"
+source "$here/../lib/test_lib.sh"
 
 start_xvfb 1280x1024
 
 # The buses' sockets go under the scratch folder, not the user's home.
-export XDG_RUNTIME_DIR="$e2e_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-eval "$(dbus-launch --sh-syntax)"
-e2e_started "$DBUS_SESSION_BUS_PID"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$e2e_work/at-spi.log" 2>&1 &
-e2e_started $!
-for _ in $(seq 100); do
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "the accessibility bus did not start"
+fresh_runtime_dir
+start_accessibility_bus
 
 mkdir "$e2e_work/bin"
-cat >"$e2e_work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$@" >>"$e2e_work/opened"
-STANDIN
-chmod +x "$e2e_work/bin/xdg-open"
+make_browser "$e2e_work/bin/xdg-open" "$e2e_work/opened"
 
 # The language as GNOME sets it, English after it; Qt reads LANGUAGE before LANG, which names
 # no locale that this machine has made.

@@ -16,7 +16,7 @@ app=$2
 wm_request=$3
 screenshot=${4:-}
 
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../lib/test_lib.sh"
 
 skip() {
   echo "SKIP: $desktop: $*"
@@ -40,9 +40,6 @@ trap desktop_cleanup EXIT
 export QT_FONT_DPI=120
 width=888
 height=643
-# A letter is the template's width, 17 pixels, and stands 10 pixels from the next one.
-coin_x() { echo $((504 + ($1 - 1) * 27 + 8)); }
-coin_y=341
 
 # The outer server is larger than the compositor's output, so that the pointer can leave the
 # output and come back: Weston takes the pointer's place only from its entering.
@@ -52,23 +49,11 @@ output_width=1280
 output_height=1024
 start_xvfb "${outer_width}x${outer_height}"
 outer=$DISPLAY
-export XDG_RUNTIME_DIR="$e2e_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+fresh_runtime_dir
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
 
 need() {
   command -v "$1" >/dev/null 2>&1 || skip "$1 is not installed (scripts/setup.sh --test)"
-}
-
-# wait_until SECONDS COMMAND...: polls the command every tenth of a second.
-wait_until() {
-  local tenths=$(($1 * 10)) _
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 # In a process group of its own, its output in LOG.
@@ -92,6 +77,7 @@ case $desktop in
       || fail "mutter did not start"
     inner=$(grep -ao 'public X11 display :[0-9]*' "$e2e_work/mutter.log" | head -n1 | sed 's/.* //')
     # mutter's XWayland lets in only clients with its cookie.
+    # shellcheck disable=SC2012 # the newest of the cookies, by time
     XAUTHORITY=$(ls -t "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
     [ -n "$XAUTHORITY" ] || fail "mutter left no cookie for its XWayland"
     export XAUTHORITY
@@ -190,8 +176,7 @@ client_place() {
       echo "$x $y"
     fi
   else
-    xwininfo -display "$inner" -id "$window" | awk '
-      /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+    DISPLAY=$inner geometry_of "$window" | cut -d' ' -f1,2
   fi
 }
 
@@ -211,7 +196,7 @@ else
   # The program chose XWayland itself where the compositor draws no title bars.
   window=$(DISPLAY=$inner wait_for_window '^Flipsy V2\.0$') \
     || fail "no window titled \"Flipsy V2.0\" on the X display $inner"
-  read -r w h < <(xwininfo -display "$inner" -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
+  read -r _ _ w h < <(DISPLAY=$inner geometry_of "$window")
   [ "$w" -eq "$width" ] && [ "$h" -eq "$height" ] || fail "client area ${w}x$h, expected ${width}x$height"
 fi
 read -r left top < <(client_place)
@@ -283,7 +268,7 @@ case $desktop in
     click $((left + width - 44)) $((top - 14)); settle
     alive
     [ "$(client_place)" = "$left $top" ] || echo "$desktop: Weston moved the window to $(client_place)"
-    read -r w h < <(xwininfo -display "$inner" -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
+    read -r _ _ w h < <(DISPLAY=$inner geometry_of "$window")
     [ "$w" -eq "$width" ] && [ "$h" -eq "$height" ] || fail "maximised to ${w}x$h"
     echo "$desktop: maximise button: size kept"
     click $((left + width - 44)) $((top - 14)); settle
@@ -295,9 +280,8 @@ case $desktop in
 esac
 
 # The game, clicked letter by letter, ends in the box.
-for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
-  click $((left + $(coin_x "$coin"))) $((top + coin_y))
-done
+click_client() { click $((left + $1)) $((top + $2)); }
+play_game click_client
 alive
 if [ "$native" = yes ]; then
   # The box is a second toplevel, given the window as its parent.
@@ -343,8 +327,4 @@ if [ "$native" = yes ]; then
 else
   DISPLAY=$inner "$wm_request" close "$window" || fail "could not send WM_DELETE_WINDOW"
 fi
-wait_until 10 sh -c "! kill -0 $app_pid" || fail "flipsy2 still runs 10 s after its window was closed"
-status=0
-wait "$app_pid" || status=$?
-[ "$status" -eq 0 ] || fail "flipsy2 ended with exit code $status"
-echo "$desktop: flipsy2 ended with exit code 0"
+expect_exit_0 "$app_pid" 10 flipsy2 "its window was closed"

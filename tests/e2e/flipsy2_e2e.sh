@@ -9,7 +9,7 @@ app=$1
 wm_request=$2
 screenshot=${3:-}
 
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../lib/test_lib.sh"
 start_xvfb 1280x1024
 
 QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 "$app" >"$e2e_work/app.log" 2>&1 &
@@ -21,9 +21,7 @@ echo "window $window on $DISPLAY"
 
 # The client area at 120 dpi, exactly the layout's, centred on the 1280x1024 screen (there is no
 # window manager, so no frame).
-read -r left top width height < <(xwininfo -id "$window" | awk '
-  /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-  /^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print x, y, w, h}')
+read -r left top width height < <(geometry_of "$window")
 echo "client area ${width}x${height} at $left,$top"
 [ "$width" -eq 888 ] || fail "width $width, expected 888"
 [ "$height" -eq 643 ] || fail "height $height, expected 643"
@@ -51,36 +49,16 @@ fi
 # fifteen clicks of the three-move game for 7 coins and 5 per move, which end in the box.
 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 sleep 0.5
-click_at() {  # client coordinates in layout pixels, which are device pixels at 120 dpi
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.15
-}
 click_at 682 578  # "Search for solutions", in the middle of the button
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "flipsy2 ended during the search"
-# A letter is the template's width, 17 pixels, and stands 10 pixels from the next one.
-coin_x() { echo $((504 + ($1 - 1) * 27 + 8)); }
-for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
-  click_at "$(coin_x "$coin")" 341
-done
+play_game click_at
 box=$(wait_for_window '^flipsy2$' 10) \
   || fail "no congratulations box after the three moves"
 echo "congratulations box $box"
 xdotool windowfocus --sync "$box" key Escape || fail "could not close the box"
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^flipsy2$' >/dev/null 2>&1 && fail "the box stayed open after Escape"
+gone '^flipsy2$' || fail "the box stayed open after Escape"
 
 "$wm_request" close "$window" || fail "could not send WM_DELETE_WINDOW"
 
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "flipsy2 still runs 10 s after its window was closed"
-status=0
-wait "$app_pid" || status=$?
-[ "$status" -eq 0 ] || fail "flipsy2 ended with exit code $status"
-echo "flipsy2 ended with exit code 0"
+expect_exit_0 "$app_pid" 10 flipsy2 "its window was closed"

@@ -8,8 +8,8 @@
 set -euo pipefail
 
 app=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../lib/test_lib.sh"
+work=$e2e_work
 
 # Every font under /usr/share/fonts, fonts-noto-core's some 270 among them, with the machine's
 # rules and caches.

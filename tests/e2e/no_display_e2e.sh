@@ -7,8 +7,8 @@
 set -euo pipefail
 
 app=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../lib/test_lib.sh"
+work=$e2e_work
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 

@@ -9,15 +9,15 @@ set -euo pipefail
 app=$1
 language=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/x_session.sh"
+source "$here/../lib/test_lib.sh"
 
 start_xvfb 1280x1024
 start_openbox
 
 # Orca's and speech-dispatcher's settings and sockets go under the scratch folder.
-export HOME="$e2e_work/home" XDG_RUNTIME_DIR="$e2e_work/runtime"
+export HOME="$e2e_work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+fresh_runtime_dir
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 AudioOutputMethod "alsa"
@@ -25,10 +25,7 @@ AudioALSADevice "null"
 DefaultModule espeak-ng
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 CONF
-eval "$(dbus-launch --sh-syntax)"
-e2e_started "$DBUS_SESSION_BUS_PID"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$e2e_work/at-spi.log" 2>&1 &
-e2e_started $!
+start_accessibility_bus
 
 log=$e2e_work/orca.debug
 # Orca writes its debug log through an ordinary buffered file, so that what it has just said can

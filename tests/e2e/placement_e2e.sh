@@ -9,7 +9,7 @@ set -euo pipefail
 app=$1
 manager=$2
 watch=$3
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../lib/test_lib.sh"
 
 screen_width=1280
 screen_height=1024
@@ -63,15 +63,11 @@ xdotool windowmove --sync "$window" 0 0 || fail "could not move the window"
 read -r left top _ _ < <(frame_of "$window")
 [ "$left" -lt 100 ] && [ "$top" -lt 100 ] || fail "the window did not move aside: $left,$top"
 
-# The game of three moves for 7 coins and 5 per move; a letter is about 17 pixels wide and
-# stands 10 pixels from the next one. Without a window manager the window takes the focus from
-# xdotool, which activates it and so shows the coin row.
+# The game of three moves for 7 coins and 5 per move. Without a window manager the window takes
+# the focus from xdotool, which activates it and so shows the coin row.
 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 sleep 0.5
-for coin in 1 2 3 4 5  1 2 3 4 6  1 2 3 4 7; do
-  xdotool mousemove --window "$window" $((504 + (coin - 1) * 27 + 8)) 341 click 1
-  sleep 0.15
-done
+play_game click_at
 box=$(wait_for_window '^flipsy2$' 10) \
   || fail "no congratulations box after the three moves"
 centred "$box" "congratulations box"

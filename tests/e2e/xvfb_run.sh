@@ -4,6 +4,6 @@
 # window themselves; its exit code is the command's.
 #   xvfb_run.sh COMMAND [ARGUMENT...]
 set -euo pipefail
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../lib/test_lib.sh"
 start_xvfb 1280x1024
 "$@"

@@ -13,7 +13,20 @@
 namespace {
 
 using engine::CountBits;
+using engine::Factorial;
 using engine::MakeMoveList;
+
+TEST(FactorialTest, OneBelowTwoExactToTwelveThenWraps)
+{
+    // clang-format off
+    const struct { int32_t n; int32_t expected; } cases[] = {
+        {0, 1}, {1, 1}, {-3, 1}, {2, 2}, {5, 120}, {7, 5040}, {10, 3628800},
+        {12, 479001600}, {13, 1932053504},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(Factorial(c.n), c.expected) << "n = " << c.n;
+}
 
 TEST(CountBitsTest, CountsOnlyTheLowestNBitsAndNeverBit31)
 {

@@ -14,9 +14,8 @@ shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 expected=("$@")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/../lib/test_lib.sh"
+tmp=$e2e_work
 
 want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 got=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
@@ -110,11 +109,11 @@ languages=$(grep -v '^#' "${FLIPSY_SOURCE_DIR:?the repository}/packaging/po/LING
 [ -n "$languages" ] || fail "packaging/po/LINGUAS names no language"
 for lang in $languages; do
   for k in Name GenericName Comment Keywords; do
-    [ -n "$(key "$k\[$lang\]")" ] || fail "the desktop entry has no $k[$lang]"
+    [ -n "$(key "$k\[$lang\]")" ] || fail "the desktop entry has no ${k}[$lang]"
   done
   [ "$(key "Name\[$lang\]")" = Flipsy ] || fail "Name[$lang] is '$(key "Name\[$lang\]")'"
   for k in GenericName Comment Keywords; do
-    [ "$(key "$k\[$lang\]")" != "$(key "$k")" ] || fail "$k[$lang] is the English one"
+    [ "$(key "$k\[$lang\]")" != "$(key "$k")" ] || fail "${k}[$lang] is the English one"
   done
   for element in name summary p caption; do
     grep -q "<$element xml:lang=\"$lang\">[^<]" "$metainfo" ||

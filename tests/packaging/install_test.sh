@@ -6,10 +6,9 @@ set -euo pipefail
 cmake=$1 build=$2 app_id=$3 version=$4
 shift 4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../lib/test_lib.sh"
 # A prefix that the desktop entry's Exec must quote.
-prefix="$work/Flipsy's home"
+prefix="$e2e_work/Flipsy's home"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 "$(dirname "$0")/check_tree.sh" "$prefix" "$prefix" "$app_id" "$version" "$@"
 echo "install tree, programs, icons, desktop entry, metainfo (validated offline), screenshot and manual pages OK"

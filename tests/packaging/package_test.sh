@@ -11,14 +11,9 @@ cpack=$1 build=$2 source=$3 package=$4 version=$5 app_id=$6
 shift 6
 expected=("$@")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-if ! (cd "$build" && "$cpack" -G DEB -B "$out/pkg") >"$out/cpack.log" 2>&1; then
-  cat "$out/cpack.log" >&2
-  fail "cpack -G DEB failed"
-fi
+source "$(dirname "$0")/../lib/test_lib.sh"
+out=$e2e_work
+(cd "$build" && "$cpack" -G DEB -B "$out/pkg") >"$out/cpack.log" 2>&1 || fail "cpack -G DEB failed"
 
 arch=$(dpkg --print-architecture)
 debs=("$out"/pkg/*.deb)
@@ -53,7 +48,7 @@ if echo "$description" | grep -q '.\{81\}'; then fail "Description has lines ove
 
 # Depends as a list of package names, version constraints dropped.
 depends=$(field Depends)
-names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$' | sort -u)
+names=$(echo "$depends" | tr ',|' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$' | sort -u)
 for need in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   echo "$names" | grep -qx "$need" || fail "Depends lacks $need: $depends"
 done

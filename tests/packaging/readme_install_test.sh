@@ -16,10 +16,9 @@ if ! git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
   echo "Skipped: $source is no git clone with a commit to clone"
   exit 77
 fi
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../lib/test_lib.sh"
+work=$e2e_work
 [ -z "$(git -C "$source" status --porcelain -- README.md)" ] ||
   echo "note: README.md has changes that are not committed; the clone runs the committed one"
 export HOME=$work/home

@@ -4,6 +4,7 @@
 #include "engine/fewest_moves.h"
 #include "engine/find_solutions.h"
 #include "engine/node_queue.h"
+#include "flipsy_version.h"
 #include "solve/answers.h"
 #include "tests/support/report_check.h"
 

@@ -12,16 +12,11 @@ version=$4
 copyright=$5
 max_bytes=$6
 here=$(cd "$(dirname "$0")" && pwd)
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$here/../lib/test_lib.sh"
+work=$e2e_work
 
 (cd "$build" && "$cpack" -G ZIP -B "$work/package" >"$work/cpack.log" 2>&1) \
-  || { cat "$work/cpack.log" >&2; fail "cpack -G ZIP failed"; }
+  || fail "cpack -G ZIP failed"
 zip=$work/package/flipsy-$version-windows-x86_64.zip
 [ -f "$zip" ] || fail "cpack made no $(basename "$zip")"
 bytes=$(stat -c %s "$zip")

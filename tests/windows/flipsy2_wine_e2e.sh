@@ -16,24 +16,12 @@ session=$3
 homepage=$4
 screenshot=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/wait_for_window.sh"
-source "$here/wine_keys.sh"
+source "$here/../lib/test_lib.sh"
 
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- flipsy2.exe:" >&2; cat "$work/app.log" >&2; }
-  exit 1
-}
+work=$e2e_work
 
 (cd "$build" && "$cpack" -G ZIP -B "$work/package" >"$work/cpack.log" 2>&1) \
-  || { cat "$work/cpack.log" >&2; fail "cpack -G ZIP failed"; }
+  || fail "cpack -G ZIP failed"
 zip=$(find "$work/package" -maxdepth 1 -name '*.zip')
 mkdir "$work/any folder"
 unzip -q "$zip" -d "$work/any folder"
@@ -58,10 +46,11 @@ rm -f "$session/opened-urls"
 (cd "$(dirname "$program")" && FLIPSY_WINE_WITHOUT_KIT=1 exec "$here/wine_run.sh" "$session" ./flipsy2.exe) \
   >"$work/app.log" 2>&1 &
 app_pid=$!
+e2e_started $app_pid
 
 window=$(wait_for_window '^Flipsy V2\.0$' 60) \
   || fail "no window titled \"Flipsy V2.0\" appeared"
-read -r width height < <(xwininfo -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
+read -r _ _ width height < <(geometry_of "$window")
 echo "window $window, client area ${width}x${height}"
 [ "$width" -eq 888 ] && [ "$height" -eq 643 ] || fail "client area ${width}x${height}, expected 888x643"
 
@@ -95,11 +84,7 @@ expect_row() {
   [ -n "${FLIPSY_E2E_KEEP:-}" ] && cp "$work/shot.png" "$FLIPSY_E2E_KEEP"
   fail "coin row shows \"$seen\", expected \"$1\" ($2)"
 }
-click_at() {  # client coordinates in layout pixels, which are device pixels at 120 dpi
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.2
-}
-coin_x() { echo $((504 + ($1 - 1) * 27 + 8)); }
+click_pause=0.2
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 expect_row HHHHHHH "on activation"
@@ -114,13 +99,13 @@ click_at 700 20
 sleep 0.5
 
 # The game: after each five clicks the selected coins turn over.
-for coin in 1 2 3 4 5; do click_at "$(coin_x "$coin")" 341; done
+click_coins click_at 1 2 3 4 5
 expect_row TTTTTHH "after the first move"
-for coin in 1 2 3 4; do click_at "$(coin_x "$coin")" 341; done
+click_coins click_at 1 2 3 4
 expect_row ttttTHH "with four coins of the second move selected"
-click_at "$(coin_x 6)" 341
+click_coins click_at 6
 expect_row HHHHTTH "after the second move"
-for coin in 1 2 3 4 7; do click_at "$(coin_x "$coin")" 341; done
+click_coins click_at 1 2 3 4 7
 box=$(wait_for_window '^flipsy2$' 10) \
   || fail "no congratulations box after the three moves"
 echo "congratulations box $box"
@@ -153,9 +138,4 @@ echo "browser was handed: $(cat "$session/opened-urls")"
 # The window closes on F4's press, so the releases after it may find it gone; what counts is that
 # the program ends, and how.
 press_in '^Flipsy V2\.0$' alt+F4 || fail "Alt+F4 could not be pressed in the window"
-status=0
-timeout 20 tail --pid="$app_pid" -f /dev/null || fail "flipsy2.exe still runs 20 s after Alt+F4"
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "flipsy2.exe ended with exit code $status"
-echo "flipsy2.exe ended with exit code 0"
+expect_exit_0 "$app_pid" 20 flipsy2.exe Alt+F4

@@ -20,28 +20,23 @@ homepage=$4
 copyright=$5
 screenshot=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/wait_for_window.sh"
-source "$here/wine_keys.sh"
+source "$here/../lib/test_lib.sh"
 # shellcheck source=/dev/null
 source "$session/settings"
+: "${wineserver:?}"
 
-work=$(mktemp -d)
-app_pid=
+work=$e2e_work
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  e2e_end_started
   WINEPREFIX=$work/session/prefix "$wineserver" -k 2>/dev/null || true
-  rm -rf "$work"
+  e2e_cleanup
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 (cd "$build" && "$cpack" -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1) \
-  || { cat "$work/cpack.log" >&2; fail "cpack -G NSIS failed"; }
+  || fail "cpack -G NSIS failed"
 (cd "$build" && "$cpack" -G ZIP -B "$work/package" >"$work/cpack.log" 2>&1) \
-  || { cat "$work/cpack.log" >&2; fail "cpack -G ZIP failed"; }
+  || fail "cpack -G ZIP failed"
 setup=$work/package/flipsy-2.0-windows-x86_64-setup.exe
 [ -f "$setup" ] || fail "cpack made no $(basename "$setup")"
 mkdir "$work/zip"
@@ -86,6 +81,7 @@ paragraphs() { tr -d '\r' | awk 'BEGIN {RS = ""} {gsub(/\n/, " "); print}'; }
 licence=$(paragraphs <"$work/zip/flipsy-2.0-windows-x86_64/LICENSE.txt")
 FLIPSY_WINE_ONCE=1 run "$setup" >"$work/walk.log" 2>&1 &
 app_pid=$!
+e2e_started $app_pid
 wait_for_window '^Flipsy Setup' 60 >/dev/null || fail "no window from the installer"
 press_in '^Flipsy Setup' Return || fail "Next could not be pressed on the welcome page"
 shown=
@@ -114,14 +110,13 @@ done
 sleep 0.5
 xdotool key --clearmodifiers Return
 timeout 20 tail --pid="$app_pid" -f /dev/null || fail "the installer still runs 20 s after Cancel"
-app_pid=
 [ -z "$(leftovers)" ] || fail "the cancelled installer left: $(leftovers)"
 echo "cancelled on the licence page: nothing installed"
 
-run "$setup" /S >"$work/install.log" 2>&1 || fail "the installer failed: $(cat "$work/install.log")"
+run "$setup" /S >"$work/install.log" 2>&1 || fail "the installer failed"
 "$wineserver" -w
 installed=$drive_c/Program\ Files/Flipsy
-[ -d "$installed" ] || fail "nothing installed in C:\\Program Files\\Flipsy: $(cat "$work/install.log")"
+[ -d "$installed" ] || fail "nothing installed in C:\\Program Files\\Flipsy"
 # The zip's files and the uninstaller, nothing else.
 diff <(cd "$work/zip"/flipsy-2.0-windows-x86_64 && find . -type f | sort) \
   <(cd "$installed" && find . -type f ! -name Uninstall.exe | sort) \
@@ -150,17 +145,13 @@ echo "uninstall entry: $(paste -sd' ' "$work/values")"
 # The program as the shortcut starts it.
 run "$target" >"$work/app.log" 2>&1 &
 app_pid=$!
+e2e_started $app_pid
 window=$(wait_for_window '^Flipsy V2\.0$' 60) || fail "no window from the shortcut's target"
-read -r width height < <(xwininfo -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
+read -r _ _ width height < <(geometry_of "$window")
 echo "window $window, client area ${width}x${height}"
 [ "$width" -eq 888 ] && [ "$height" -eq 643 ] || fail "client area ${width}x${height}, expected 888x643"
 press_in '^Flipsy V2\.0$' alt+F4 || fail "Alt+F4 could not be pressed in the window"
-status=0
-timeout 20 tail --pid="$app_pid" -f /dev/null || fail "flipsy2.exe still runs 20 s after Alt+F4"
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "flipsy2.exe ended with exit code $status: $(cat "$work/app.log")"
-echo "flipsy2.exe ended with exit code 0"
+expect_exit_0 "$app_pid" 20 flipsy2.exe Alt+F4
 
 # The uninstaller copies itself away and returns at once; the server ends when it has finished.
 run "$installed/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller failed"

@@ -16,12 +16,8 @@ if ! git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
   exit 77
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../lib/test_lib.sh"
+work=$e2e_work
 
 a=$work/a/flipsy
 b=$work/b/some/deeper/checkout
@@ -43,8 +39,8 @@ packages() {
 }
 packages "$a" >"$work/a.log" 2>&1 &
 first=$!
-packages "$b" >"$work/b.log" 2>&1 || { cat "$work/b.log" >&2; fail "the second clone's packages"; }
-wait "$first" || { cat "$work/a.log" >&2; fail "the first clone's packages"; }
+packages "$b" >"$work/b.log" 2>&1 || fail "the second clone's packages"
+wait "$first" || fail "the first clone's packages"
 
 for package in build/flipsy_2.0_amd64.deb build-windows/flipsy-2.0-windows-x86_64.zip \
   build-windows/flipsy-2.0-windows-x86_64-setup.exe; do

@@ -15,8 +15,10 @@ if [ -n "${FLIPSY_WINE_SKIP:-}" ]; then
 fi
 session=$1
 shift
+source "$(dirname "$0")/../lib/test_lib.sh"
 # shellcheck source=/dev/null
 source "$session/settings"
+: "${wine64:?}" "${wineserver:?}"
 
 export WINEPREFIX=$session/prefix
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -39,18 +41,10 @@ if [ -s "$session/display" ]; then
   DISPLAY=$(cat "$session/display")
 fi
 
-# The addresses that programs hand to Wine's browser launcher end up in this file.
-make_browser() {
-  cat >"$session/browser" <<SH
-#!/bin/sh
-printf '%s\n' "\$*" >>"$session/opened-urls"
-SH
-  chmod +x "$session/browser"
-}
-
 make_prefix() {
   rm -rf "$WINEPREFIX"
-  make_browser
+  # The addresses that programs hand to Wine's browser launcher end up in opened-urls.
+  make_browser "$session/browser" "$session/opened-urls"
   # Debian's wine64 comes without the 32-bit half that a new prefix also prepares, so creating one
   # prints a failure to start syswow64's rundll32; harmless, so the output goes to a log.
   if ! "$wine64" wineboot --init >"$session/prefix.log" 2>&1; then
@@ -94,8 +88,7 @@ done < <(compgen -e | grep '^QT_' || true)
 # all (seen about once in ten runs of the whole suite); every program of ours prints something,
 # on stdout or, refusing its arguments, on stderr only, so a failure with nothing printed is said
 # and run once more.
-out=$(mktemp "$session/out-XXXXXX")
-trap 'rm -f "$out" "$out.stdout" "$out.stderr"' EXIT
+out=$e2e_work/out
 for try in 1 2; do
   status=0
   if [ -n "${FLIPSY_WINE_QT_TEST:-}" ]; then

@@ -9,8 +9,10 @@
 set -euo pipefail
 action=$1
 session=$2
+source "$(dirname "$0")/../lib/test_lib.sh"
 # shellcheck source=/dev/null
 source "$session/settings"
+: "${wineserver:?}"
 export WINEPREFIX=$session/prefix
 
 stop() {
@@ -19,14 +21,7 @@ stop() {
   # server, which is waited for so that nothing of the run outlives it.
   "$wineserver" -k 2>/dev/null || true
   "$wineserver" -w
-  local pid
-  for pid in openbox xvfb; do
-    if [ -s "$session/$pid.pid" ]; then
-      kill "$(cat "$session/$pid.pid")" 2>/dev/null || true
-    fi
-    rm -f "$session/$pid.pid"
-  done
-  rm -f "$session/display"
+  end_detached "$session"
 }
 
 case $action in
@@ -34,28 +29,12 @@ start)
   stop
   rm -f "$session/opened-urls"
   "$(dirname "$0")/wine_run.sh" "$session" --prefix-only
-  # A screen that holds the window at 120 dpi with room to spare; -noreset, as the server would
-  # otherwise start over between two clients and turn away the next.
-  setsid Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$session/display.new" </dev/null >"$session/xvfb.log" 2>&1 &
-  echo $! >"$session/xvfb.pid"
-  for _ in $(seq 100); do
-    [ -s "$session/display.new" ] && break
-    sleep 0.1
-  done
-  [ -s "$session/display.new" ] || { cat "$session/xvfb.log" >&2; echo "wine_session: Xvfb did not start" >&2; exit 1; }
-  echo ":$(head -n1 "$session/display.new")" >"$session/display"
-  rm -f "$session/display.new"
+  # A screen that holds the window at 120 dpi with room to spare, outliving this start until the
+  # stop; its display in "display", where wine_run.sh and the tests read it.
+  start_xvfb --detached "$session" 1280x1024
   # Wine waits for a window manager to take each window it hides, a second or more in vain without
   # one (the window test took 70 s rather than 3 s); Windows always has one.
-  mkdir -p "$session/openbox-config"
-  DISPLAY=$(cat "$session/display") XDG_CONFIG_HOME=$session/openbox-config \
-    setsid openbox --sm-disable </dev/null >"$session/openbox.log" 2>&1 &
-  echo $! >"$session/openbox.pid"
-  for _ in $(seq 100); do
-    DISPLAY=$(cat "$session/display") xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  start_openbox --detached "$session"
   # -p: persistent until killed; it runs in the background, apart from ctest's output.
   "$wineserver" -p </dev/null >/dev/null 2>&1
   # The prefix's services and desktop start now rather than under the first test.
