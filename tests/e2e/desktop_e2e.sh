@@ -6,8 +6,9 @@
 # double-click on the title, the desktop's request), the box after the game of three moves for
 # 7 coins and 5 per move and where it stands, and exit code 0 on closing the window.
 #   desktop_e2e.sh DESKTOP FLIPSY2 WM_REQUEST [SCREENSHOT.png]
-# DESKTOP: mutter-xwayland (a GNOME session: the program's own choice), mutter-wayland (the
-# user's QT_QPA_PLATFORM=wayland), weston-xwayland, weston-wayland, kwin-wayland or xfwm4.
+# DESKTOP: mutter-xwayland (a GNOME session: the program's own choice), mutter-run-script (the
+# same, started in ./run.sh's environment), mutter-wayland (the user's QT_QPA_PLATFORM=wayland),
+# weston-xwayland, weston-wayland, kwin-wayland or xfwm4.
 # Ends with 77 (ctest's skip) where the desktop cannot run here, saying why.
 set -euo pipefail
 
@@ -134,7 +135,7 @@ case $desktop in
 esac
 case $desktop in
   *-wayland) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
-  *-xwayland) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
+  *-xwayland | mutter-run-script) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
 esac
 if [ "$desktop" = mutter-wayland ] || [ "$desktop" = weston-wayland ] || [ "$desktop" = kwin-wayland ]; then
   export QT_QPA_PLATFORM=wayland
@@ -147,7 +148,15 @@ fi
 
 # The program sees the session's displays: the compositor's, and its XWayland's where it has one.
 if [ -n "$inner" ]; then export DISPLAY=$inner; else unset DISPLAY; fi
-WAYLAND_DEBUG=1 "$app" >"$e2e_work/app.log" 2>&1 &
+launch() {
+  if [ "$desktop" = mutter-run-script ]; then
+    # What ./run.sh adds to the session's environment, without its build.
+    source "$(dirname "$0")/../../scripts/run_environment.sh"
+    flipsy_run_environment "$e2e_work/run-runtime"
+  fi
+  exec "$app"
+}
+WAYLAND_DEBUG=1 launch >"$e2e_work/app.log" 2>&1 &
 app_pid=$!
 e2e_started $app_pid
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "flipsy2 ended: $(grep -a -m1 -i 'error' "$e2e_work/app.log")"; }
@@ -213,6 +222,11 @@ else
     || fail "no window titled \"Flipsy V2.0\" on the X display $inner"
   read -r w h < <(xwininfo -display "$inner" -id "$window" | awk '/^ +Width:/ {w=$2} /^ +Height:/ {h=$2} END {print w, h}')
   [ "$w" -eq "$width" ] && [ "$h" -eq "$height" ] || fail "client area ${w}x$h, expected ${width}x$height"
+  if [ "$desktop" = mutter-xwayland ] || [ "$desktop" = mutter-run-script ]; then
+    # mutter's own frame, with its title bar, around the client area.
+    framed() { xprop -display "$inner" -id "$window" _NET_FRAME_EXTENTS | grep -Eq '= [0-9]+, [0-9]+, [1-9]'; }
+    wait_until 10 framed || fail "mutter gave the window no title bar: $(xprop -display "$inner" -id "$window" _NET_FRAME_EXTENTS)"
+  fi
 fi
 read -r left top < <(client_place)
 echo "$desktop: window ${width}x$height, client area at $left,$top"
@@ -269,7 +283,7 @@ case $desktop in
   kwin-wayland)
     double_click $((left + width / 2)) $((top - 12)); settle; unchanged "double-click on the title"
     ;;
-  mutter-xwayland | xfwm4)
+  mutter-xwayland | mutter-run-script | xfwm4)
     allowed=$(xprop -display "$inner" -id "$window" _NET_WM_ALLOWED_ACTIONS)
     grep -q MAXIMIZE <<<"$allowed" && fail "the window manager offers maximising: $allowed"
     double_click $((left + width / 2)) $((top - 12)); settle; unchanged "double-click on the title"
