@@ -2,6 +2,7 @@
 // The program's two message boxes: the error box over its window, the puzzle's box on the screen.
 #pragma once
 
+#include "ui/modal_box_tie.h"
 #include "ui/placement.h"
 
 #include <QMessageBox>
@@ -27,4 +28,5 @@ protected:
 private:
     FrameCentring centring_{this};
     MaximiseRefusal maximising_{this};
+    ModalBoxTie tie_{this};
 };

@@ -8,7 +8,8 @@
 #   desktop_e2e.sh DESKTOP FLIPSY2 WM_REQUEST [SCREENSHOT.png]
 # DESKTOP: mutter-xwayland (a GNOME session: the program's own choice), mutter-run-script (the
 # same, started in ./run.sh's environment), mutter-wayland (the user's QT_QPA_PLATFORM=wayland),
-# weston-xwayland, weston-wayland, kwin-wayland or xfwm4.
+# weston-xwayland, weston-wayland, kwin-wayland, xfwm4 or openbox. On kwin-wayland and openbox the
+# box is also minimised, and must come back over the window, which must take clicks after it.
 # Ends with 77 (ctest's skip) where the desktop cannot run here, saying why.
 set -euo pipefail
 
@@ -114,8 +115,11 @@ case $desktop in
     need dbus-run-session
     # Its file capability is refused to an unprivileged start; a copy carries none.
     cp "$(command -v kwin_wayland)" "$e2e_work/kwin_wayland"
+    # Its session bus is kept, to drive it through its scripts, whose output goes to its log.
     start_group "$e2e_work/kwin.log" env DISPLAY="$outer" KWIN_COMPOSE=Q \
-      dbus-run-session -- "$e2e_work/kwin_wayland" --x11-display "$outer" \
+      QT_LOGGING_RULES=kwin_scripting.debug=true dbus-run-session -- \
+      sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"' "$e2e_work/kwin-bus" \
+      "$e2e_work/kwin_wayland" --x11-display "$outer" \
       --socket wayland-flipsy --width $output_width --height $output_height --xwayland
     wait_until 30 test -S "$XDG_RUNTIME_DIR/wayland-flipsy" \
       || { grep -aq -i 'error\|fatal' "$e2e_work/kwin.log" \
@@ -129,6 +133,13 @@ case $desktop in
     start_group "$e2e_work/xfwm4.log" env DISPLAY="$outer" dbus-run-session -- xfwm4 --sm-client-disable
     wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
       || fail "xfwm4 did not take over the screen"
+    inner=$outer
+    ;;
+  openbox)
+    need openbox
+    output_width=$outer_width
+    output_height=$outer_height
+    start_openbox
     inner=$outer
     ;;
   *) fail "no such desktop: $desktop" ;;
@@ -283,7 +294,7 @@ case $desktop in
   kwin-wayland)
     double_click $((left + width / 2)) $((top - 12)); settle; unchanged "double-click on the title"
     ;;
-  mutter-xwayland | mutter-run-script | xfwm4)
+  mutter-xwayland | mutter-run-script | xfwm4 | openbox)
     allowed=$(xprop -display "$inner" -id "$window" _NET_WM_ALLOWED_ACTIONS)
     grep -q MAXIMIZE <<<"$allowed" && fail "the window manager offers maximising: $allowed"
     double_click $((left + width / 2)) $((top - 12)); settle; unchanged "double-click on the title"
@@ -335,16 +346,85 @@ else
       || fail "the box ${bw}x$bh at $bl,$bt is not over the window ${ww}x$wh at $wl,$wt"
     echo "$desktop: box over the window's middle (off by $dx,$dy)"
     allowed=$(xprop -display "$inner" -id "$box" _NET_WM_ALLOWED_ACTIONS)
-    grep -q 'MAXIMIZE\|MINIMIZE' <<<"$allowed" && fail "the box offers to be maximised or minimised: $allowed"
+    # openbox offers to minimise any window, and minimises the box's window with it.
+    offered='MAXIMIZE\|MINIMIZE'
+    [ "$desktop" = openbox ] && offered=MAXIMIZE
+    grep -q "$offered" <<<"$allowed" && fail "the box offers to be maximised or minimised: $allowed"
   else
     echo "$desktop: box transient for the window, placed by Weston"
   fi
   shot "$e2e_work/box.png"
 fi
 [ -n "$screenshot" ] && cp "$e2e_work/box.png" "${screenshot%.png}-box.png"
+
+# Minimised, the box must not leave its window blocked with the box out of sight.
+kwin_script() {  # NAME FILE: runs a KWin script, whose print()s go to kwin.log as "js: ..."
+  local id
+  id=$(DBUS_SESSION_BUS_ADDRESS=$(cat "$e2e_work/kwin-bus") dbus-send --session --print-reply \
+    --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript string:"$2" string:"$1" \
+    | awk '/int32/ {print $2}') && [ -n "$id" ] \
+    && DBUS_SESSION_BUS_ADDRESS=$(cat "$e2e_work/kwin-bus") dbus-send --session --print-reply \
+      --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+}
+x_state() { xprop -display "$inner" -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
+box_is_back() {
+  [ "$(x_state "$box")" = Normal ] && [ "$(x_state "$window")" = Normal ] \
+    && xprop -display "$inner" -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$box")"
+}
+minimised=no
+case $desktop in
+  kwin-wayland)
+    # As Breeze's minimise button does it. KWin then activates the window under the box.
+    cat >"$e2e_work/minimise.js" <<'SCRIPT'
+const windows = workspace.clientList();
+for (let i = 0; i < windows.length; ++i) {
+  const box = windows[i];
+  if (box.caption !== "flipsy2") continue;
+  box.minimizedChanged.connect(function () { print("flipsy box minimised: " + box.minimized); });
+  workspace.clientActivated.connect(function (active) {
+    if (active === box) print("flipsy box active");
+  });
+  box.minimized = true;
+}
+SCRIPT
+    kwin_script flipsy-minimise "$e2e_work/minimise.js" || fail "could not run a KWin script"
+    wait_until 10 grep -aq 'js: flipsy box minimised: true' "$e2e_work/kwin.log" \
+      || fail "KWin did not minimise the box"
+    wait_until 10 sh -c "grep -a 'js: flipsy box' '$e2e_work/kwin.log' | sed -n '/minimised: true/,\$p' \
+      | grep -q 'minimised: false' && grep -a 'js: flipsy box' '$e2e_work/kwin.log' \
+      | sed -n '/minimised: false/,\$p' | grep -q active" \
+      || fail "the minimised box did not come back active: $(grep -a 'js: flipsy' "$e2e_work/kwin.log" | tr '\n' ' ')"
+    minimised=yes
+    ;;
+  openbox)
+    DISPLAY=$inner xdotool windowminimize "$box"
+    wait_until 5 sh -c "xprop -display '$inner' -id '$box' WM_STATE | grep -q Iconic" \
+      || fail "openbox did not minimise the box"
+    echo "$desktop: box minimised, window $(x_state "$window")"
+    # Restored as a task bar or Alt+Tab restores it, by asking for the window.
+    DISPLAY=$inner xdotool windowactivate "$window" 2>/dev/null || true
+    wait_until 10 box_is_back || fail "the box is not back and active: box $(x_state "$box"), \
+window $(x_state "$window"), $(xprop -display "$inner" -root _NET_ACTIVE_WINDOW)"
+    minimised=yes
+    ;;
+esac
+[ "$minimised" = yes ] && echo "$desktop: the minimised box came back over its window, active"
 press Escape
 sleep 0.5
 alive
+if [ "$minimised" = yes ]; then
+  # The box took the key, and the window takes clicks again: a letter turns red.
+  red_in_row() {
+    shot "$e2e_work/row.png"
+    local red
+    red=$(convert "$e2e_work/row.png" -crop "270x30+$((left + 500))+$((top + 326))" +repage \
+      -fx 'r > 0.6 && g < 0.3 && b < 0.3' -format '%[fx:mean]' info:)
+    awk -v r="$red" 'BEGIN { exit !(r > 0) }'
+  }
+  click $((left + $(coin_x 1))) $((top + coin_y))
+  wait_until 5 red_in_row || fail "the window takes no click after the box was minimised and closed"
+  echo "$desktop: the window takes clicks after the box"
+fi
 
 # Closed as the desktop closes it: the close button of the title bar Qt draws, else the window
 # manager's message.
