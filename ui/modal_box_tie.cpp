@@ -8,6 +8,19 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#ifdef FLIPSY_HAVE_QPA
+#include <qpa/qplatformwindow.h>
+#endif
+
+namespace {
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
 ModalBoxTie::ModalBoxTie(QWidget* box)
     : QObject(box),
       box_(box)
@@ -81,6 +94,18 @@ void ModalBoxTie::bringBoxBack()
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     if (box_->isMinimized())
         box_->setWindowState(box_->windowState() & ~Qt::WindowMinimized);
+#ifdef FLIPSY_HAVE_QPA
+    // A Wayland client can neither restore a minimised surface nor, on every compositor, take
+    // the focus back: the box's surface is made anew, which the compositor shows on top and
+    // active. Its widget stays shown, so its modal loop goes on.
+    if (OnWayland()) {
+        if (QPlatformWindow* surface = box_->windowHandle()->handle()) {
+            surface->setVisible(false);
+            surface->setVisible(true);
+            return;
+        }
+    }
+#endif
     box_->raise();
     box_->activateWindow();
 }

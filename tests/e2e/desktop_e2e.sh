@@ -381,19 +381,32 @@ for (let i = 0; i < windows.length; ++i) {
   const box = windows[i];
   if (box.caption !== "flipsy2") continue;
   box.minimizedChanged.connect(function () { print("flipsy box minimised: " + box.minimized); });
-  workspace.clientActivated.connect(function (active) {
-    if (active === box) print("flipsy box active");
-  });
   box.minimized = true;
+}
+SCRIPT
+    # The box, whatever window KWin now has for it, shown and active.
+    cat >"$e2e_work/box-state.js" <<'SCRIPT'
+const windows = workspace.clientList();
+for (let i = 0; i < windows.length; ++i) {
+  if (windows[i].caption === "flipsy2")
+    print("flipsy box state: " + (windows[i].minimized ? "minimised" : "shown") + " "
+      + (workspace.activeClient === windows[i] ? "active" : "inactive"));
 }
 SCRIPT
     kwin_script flipsy-minimise "$e2e_work/minimise.js" || fail "could not run a KWin script"
     wait_until 10 grep -aq 'js: flipsy box minimised: true' "$e2e_work/kwin.log" \
       || fail "KWin did not minimise the box"
-    wait_until 10 sh -c "grep -a 'js: flipsy box' '$e2e_work/kwin.log' | sed -n '/minimised: true/,\$p' \
-      | grep -q 'minimised: false' && grep -a 'js: flipsy box' '$e2e_work/kwin.log' \
-      | sed -n '/minimised: false/,\$p' | grep -q active" \
-      || fail "the minimised box did not come back active: $(grep -a 'js: flipsy' "$e2e_work/kwin.log" | tr '\n' ' ')"
+    polls=0
+    box_shown_active() {
+      polls=$((polls + 1))
+      kwin_script "flipsy-state-$polls" "$e2e_work/box-state.js" && sleep 0.3 \
+        && [ "$(grep -a 'js: flipsy box state:' "$e2e_work/kwin.log" | tail -n1)" = \
+          "js: flipsy box state: shown active" ]
+    }
+    for _ in $(seq 20); do box_shown_active && break; sleep 0.2; done
+    [ "$(grep -a 'js: flipsy box state:' "$e2e_work/kwin.log" | tail -n1)" = \
+      "js: flipsy box state: shown active" ] \
+      || fail "the minimised box did not come back active: $(grep -a 'js: flipsy' "$e2e_work/kwin.log" | tail -n3 | tr '\n' ' ')"
     minimised=yes
     ;;
   openbox)
@@ -408,7 +421,7 @@ window $(x_state "$window"), $(xprop -display "$inner" -root _NET_ACTIVE_WINDOW)
     minimised=yes
     ;;
 esac
-[ "$minimised" = yes ] && echo "$desktop: the minimised box came back over its window, active"
+[ "$minimised" = yes ] && echo "$desktop: the minimised box came back, active"
 press Escape
 sleep 0.5
 alive
