@@ -409,6 +409,30 @@ SCRIPT
       || fail "the minimised box did not come back active: $(grep -a 'js: flipsy' "$e2e_work/kwin.log" | tail -n3 | tr '\n' ' ')"
     minimised=yes
     ;;
+  mutter-wayland)
+    # The minimise button of the title bar that Qt draws on the box, which mutter puts apart
+    # from the window: the box's frame is the window's colour, outside the window's frame.
+    box_frame() {
+      DISPLAY=$outer xdotool mousemove $((outer_width - 5)) $((outer_height - 5))
+      shot "$e2e_work/box-place.png"
+      convert "$e2e_work/box-place.png" -fill black +opaque '#efefef' -fill white -opaque '#efefef' \
+        -fill black -draw "rectangle $((left - 3)),$((top - title_bar)) $((left + width + 2)),$((top + height + 2))" \
+        -morphology Open Square:1 -trim -format '%w %h %X %Y' info: | tr -d +
+    }
+    read -r bw bh bx by <<<"$(box_frame)"
+    [ "${bw:-0}" -gt 100 ] && [ "${bh:-0}" -gt 60 ] || fail "no box found apart from the window: ${bw}x$bh"
+    minimise_requests=$(grep -ac 'set_minimized()' "$e2e_work/app.log" || true)
+    minimise_asked() { [ "$(grep -ac 'set_minimized()' "$e2e_work/app.log")" -gt "$minimise_requests" ]; }
+    box_back() { [ "$(box_frame)" = "$bw $bh $bx $by" ]; }
+    click $((bx + bw - 63)) $((by + 15))
+    wait_until 5 minimise_asked || fail "the click missed the box's minimise button"
+    echo "$desktop: box minimised"
+    settle
+    wait_until 10 box_back || fail "the minimised box did not come back: $(box_frame)"
+    # The keys go where the pointer is: into the output again.
+    pointer_to $((bx + bw / 2)) $((by + bh / 2))
+    minimised=yes
+    ;;
   openbox)
     DISPLAY=$inner xdotool windowminimize "$box"
     wait_until 5 sh -c "xprop -display '$inner' -id '$box' WM_STATE | grep -q Iconic" \
