@@ -8,8 +8,8 @@
 #   desktop_e2e.sh DESKTOP FLIPSY2 WM_REQUEST [SCREENSHOT.png]
 # DESKTOP: mutter-xwayland (a GNOME session: the program's own choice), mutter-run-script (the
 # same, started in ./run.sh's environment), mutter-wayland (the user's QT_QPA_PLATFORM=wayland),
-# weston-xwayland, weston-wayland, kwin-wayland, xfwm4 or openbox. On kwin-wayland and openbox the
-# box is also minimised, and must come back over the window, which must take clicks after it.
+# weston-xwayland, weston-wayland, kwin-wayland, xfwm4 or openbox. On kwin-wayland, mutter-wayland
+# and openbox the box is also minimised, and must come back, the window taking clicks after it.
 # Ends with 77 (ctest's skip) where the desktop cannot run here, saying why.
 set -euo pipefail
 
