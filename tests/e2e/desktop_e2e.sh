@@ -366,6 +366,17 @@ kwin_script() {  # NAME FILE: runs a KWin script, whose print()s go to kwin.log 
     && DBUS_SESSION_BUS_ADDRESS=$(cat "$e2e_work/kwin-bus") dbus-send --session --print-reply \
       --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
 }
+# kwin_active_is CAPTION: KWin's active window, shown, has that caption.
+kwin_polls=0
+kwin_active_is() {
+  kwin_polls=$((kwin_polls + 1))
+  [ -s "$e2e_work/active.js" ] || cat >"$e2e_work/active.js" <<'SCRIPT'
+const active = workspace.activeClient;
+print("flipsy active: " + (active === null ? "none" : active.caption + (active.minimized ? " (minimised)" : "")));
+SCRIPT
+  kwin_script "flipsy-active-$kwin_polls" "$e2e_work/active.js" && sleep 0.2 \
+    && [ "$(grep -a 'js: flipsy active:' "$e2e_work/kwin.log" | tail -n1)" = "js: flipsy active: $1" ]
+}
 x_state() { xprop -display "$inner" -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
 box_is_back() {
   [ "$(x_state "$box")" = Normal ] && [ "$(x_state "$window")" = Normal ] \
@@ -384,28 +395,11 @@ for (let i = 0; i < windows.length; ++i) {
   box.minimized = true;
 }
 SCRIPT
-    # The box, whatever window KWin now has for it, shown and active.
-    cat >"$e2e_work/box-state.js" <<'SCRIPT'
-const windows = workspace.clientList();
-for (let i = 0; i < windows.length; ++i) {
-  if (windows[i].caption === "flipsy2")
-    print("flipsy box state: " + (windows[i].minimized ? "minimised" : "shown") + " "
-      + (workspace.activeClient === windows[i] ? "active" : "inactive"));
-}
-SCRIPT
     kwin_script flipsy-minimise "$e2e_work/minimise.js" || fail "could not run a KWin script"
     wait_until 10 grep -aq 'js: flipsy box minimised: true' "$e2e_work/kwin.log" \
       || fail "KWin did not minimise the box"
-    polls=0
-    box_shown_active() {
-      polls=$((polls + 1))
-      kwin_script "flipsy-state-$polls" "$e2e_work/box-state.js" && sleep 0.3 \
-        && [ "$(grep -a 'js: flipsy box state:' "$e2e_work/kwin.log" | tail -n1)" = \
-          "js: flipsy box state: shown active" ]
-    }
-    for _ in $(seq 20); do box_shown_active && break; sleep 0.2; done
-    [ "$(grep -a 'js: flipsy box state:' "$e2e_work/kwin.log" | tail -n1)" = \
-      "js: flipsy box state: shown active" ] \
+    # The box, whatever window KWin now has for it.
+    wait_until 10 kwin_active_is flipsy2 \
       || fail "the minimised box did not come back active: $(grep -a 'js: flipsy' "$e2e_work/kwin.log" | tail -n3 | tr '\n' ' ')"
     minimised=yes
     ;;
@@ -469,6 +463,9 @@ if [ "$native" = yes ]; then
   if [ "$title_bar" -gt 0 ]; then
     click $((left + width + 3 - 17)) $((top - 15))
   else
+    # Alt+F4 closes whichever window KWin has active: the box, if KWin has not yet seen it go.
+    wait_until 10 kwin_active_is "Flipsy V2.0" \
+      || fail "the window is not active after the box: $(grep -a 'js: flipsy active:' "$e2e_work/kwin.log" | tail -n1)"
     press alt+F4
   fi
 else
