@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The environment that ./run.sh starts Flipsy in, shared with the desktop test that starts it so.
+# shellcheck shell=bash
 
 # flipsy_run_environment RUNTIME_FOLDER: exports what the program is started with. It names no Qt
 # platform: the program makes that choice itself (XWayland where the compositor leaves the title

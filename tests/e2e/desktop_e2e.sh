@@ -116,6 +116,7 @@ case $desktop in
     # Its file capability is refused to an unprivileged start; a copy carries none.
     cp "$(command -v kwin_wayland)" "$e2e_work/kwin_wayland"
     # Its session bus is kept, to drive it through its scripts, whose output goes to its log.
+    # shellcheck disable=SC2016 # expanded by the inner shell
     start_group "$e2e_work/kwin.log" env DISPLAY="$outer" KWIN_COMPOSE=Q \
       QT_LOGGING_RULES=kwin_scripting.debug=true dbus-run-session -- \
       sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"' "$e2e_work/kwin-bus" \
