@@ -13,19 +13,8 @@ fi
 
 scripts/setup.sh
 
-# On a Wayland desktop Qt picks its Wayland plugin and aborts where that is missing; X11, through
-# XWayland, is the way out there. A choice of the user's own stands.
-if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  export QT_QPA_PLATFORM="wayland;xcb"
-fi
-
-# Qt warns at each start that has no runtime folder of the user's own (a shell outside a desktop
-# session, such as su's): give it one, kept in the build folder so that nothing is left behind.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  mkdir -p build-run/runtime
-  chmod 700 build-run/runtime
-  export XDG_RUNTIME_DIR=$PWD/build-run/runtime
-fi
+source scripts/run_environment.sh
+flipsy_run_environment "$PWD/build-run/runtime"
 
 # Only the program, in a folder of its own, so that the test build (build/) keeps its options.
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLIPSY_BUILD_BENCH=OFF \

@@ -12,6 +12,7 @@ void ShowErrorBox(QWidget* parent, const QString& text)
                     QMessageBox::Ok, parent);
     // A box of fixed size, whose title bar may still offer maximising.
     const MaximiseRefusal maximising(&box);
+    const ModalBoxTie tie(&box);
     box.exec();
 }
 

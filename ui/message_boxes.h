@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/maximise_refusal.h"
+#include "ui/modal_box_tie.h"
 #include "ui/window_centring.h"
 
 #include <QMessageBox>
@@ -28,4 +29,5 @@ protected:
 private:
     FrameCentring centring_{this};
     MaximiseRefusal maximising_{this};
+    ModalBoxTie tie_{this};
 };

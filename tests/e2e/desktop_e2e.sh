@@ -6,8 +6,10 @@
 # double-click on the title, the desktop's request), the box after the game of three moves for
 # 7 coins and 5 per move and where it stands, and exit code 0 on closing the window.
 #   desktop_e2e.sh DESKTOP FLIPSY2 WM_REQUEST [SCREENSHOT.png]
-# DESKTOP: mutter-xwayland (a GNOME session: the program's own choice), mutter-wayland (the
-# user's QT_QPA_PLATFORM=wayland), weston-xwayland, weston-wayland, kwin-wayland or xfwm4.
+# DESKTOP: mutter-xwayland (a GNOME session: the program's own choice), mutter-run-script (the
+# same, started in ./run.sh's environment), mutter-wayland (the user's QT_QPA_PLATFORM=wayland),
+# weston-xwayland, weston-wayland, kwin-wayland, xfwm4 or openbox. On kwin-wayland, mutter-wayland
+# and openbox the box is also minimised, and must come back, the window taking clicks after it.
 # Ends with 77 (ctest's skip) where the desktop cannot run here, saying why.
 set -euo pipefail
 
@@ -99,8 +101,12 @@ case $desktop in
     need dbus-run-session
     # Its file capability is refused to an unprivileged start; a copy carries none.
     cp "$(command -v kwin_wayland)" "$e2e_work/kwin_wayland"
+    # Its session bus is kept, to drive it through its scripts, whose output goes to its log.
+    # shellcheck disable=SC2016 # expanded by the inner shell
     start_group "$e2e_work/kwin.log" env DISPLAY="$outer" KWIN_COMPOSE=Q \
-      dbus-run-session -- "$e2e_work/kwin_wayland" --x11-display "$outer" \
+      QT_LOGGING_RULES=kwin_scripting.debug=true dbus-run-session -- \
+      sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"' "$e2e_work/kwin-bus" \
+      "$e2e_work/kwin_wayland" --x11-display "$outer" \
       --socket wayland-flipsy --width $output_width --height $output_height --xwayland
     wait_until 30 test -S "$XDG_RUNTIME_DIR/wayland-flipsy" \
       || { grep -aq -i 'error\|fatal' "$e2e_work/kwin.log" \
@@ -116,11 +122,18 @@ case $desktop in
       || fail "xfwm4 did not take over the screen"
     inner=$outer
     ;;
+  openbox)
+    need openbox
+    output_width=$outer_width
+    output_height=$outer_height
+    start_openbox
+    inner=$outer
+    ;;
   *) fail "no such desktop: $desktop" ;;
 esac
 case $desktop in
   *-wayland) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
-  *-xwayland) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
+  *-xwayland | mutter-run-script) export WAYLAND_DISPLAY=wayland-flipsy XDG_SESSION_TYPE=wayland ;;
 esac
 if [ "$desktop" = mutter-wayland ] || [ "$desktop" = weston-wayland ] || [ "$desktop" = kwin-wayland ]; then
   export QT_QPA_PLATFORM=wayland
@@ -133,7 +146,15 @@ fi
 
 # The program sees the session's displays: the compositor's, and its XWayland's where it has one.
 if [ -n "$inner" ]; then export DISPLAY=$inner; else unset DISPLAY; fi
-WAYLAND_DEBUG=1 "$app" >"$e2e_work/app.log" 2>&1 &
+launch() {
+  if [ "$desktop" = mutter-run-script ]; then
+    # What ./run.sh adds to the session's environment, without its build.
+    source "$(dirname "$0")/../../scripts/run_environment.sh"
+    flipsy_run_environment "$e2e_work/run-runtime"
+  fi
+  exec "$app"
+}
+WAYLAND_DEBUG=1 launch >"$e2e_work/app.log" 2>&1 &
 app_pid=$!
 e2e_started $app_pid
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "flipsy2 ended: $(grep -a -m1 -i 'error' "$e2e_work/app.log")"; }
@@ -198,6 +219,11 @@ else
     || fail "no window titled \"Flipsy V2.0\" on the X display $inner"
   read -r _ _ w h < <(DISPLAY=$inner geometry_of "$window")
   [ "$w" -eq "$width" ] && [ "$h" -eq "$height" ] || fail "client area ${w}x$h, expected ${width}x$height"
+  if [ "$desktop" = mutter-xwayland ] || [ "$desktop" = mutter-run-script ]; then
+    # mutter's own frame, with its title bar, around the client area.
+    framed() { xprop -display "$inner" -id "$window" _NET_FRAME_EXTENTS | grep -Eq '= [0-9]+, [0-9]+, [1-9]'; }
+    wait_until 10 framed || fail "mutter gave the window no title bar: $(xprop -display "$inner" -id "$window" _NET_FRAME_EXTENTS)"
+  fi
 fi
 read -r left top < <(client_place)
 echo "$desktop: window ${width}x$height, client area at $left,$top"
@@ -254,7 +280,7 @@ case $desktop in
   kwin-wayland)
     double_click $((left + width / 2)) $((top - 12)); settle; unchanged "double-click on the title"
     ;;
-  mutter-xwayland | xfwm4)
+  mutter-xwayland | mutter-run-script | xfwm4 | openbox)
     allowed=$(xprop -display "$inner" -id "$window" _NET_WM_ALLOWED_ACTIONS)
     grep -q MAXIMIZE <<<"$allowed" && fail "the window manager offers maximising: $allowed"
     double_click $((left + width / 2)) $((top - 12)); settle; unchanged "double-click on the title"
@@ -305,16 +331,116 @@ else
       || fail "the box ${bw}x$bh at $bl,$bt is not over the window ${ww}x$wh at $wl,$wt"
     echo "$desktop: box over the window's middle (off by $dx,$dy)"
     allowed=$(xprop -display "$inner" -id "$box" _NET_WM_ALLOWED_ACTIONS)
-    grep -q 'MAXIMIZE\|MINIMIZE' <<<"$allowed" && fail "the box offers to be maximised or minimised: $allowed"
+    # openbox offers to minimise any window, and minimises the box's window with it.
+    offered='MAXIMIZE\|MINIMIZE'
+    [ "$desktop" = openbox ] && offered=MAXIMIZE
+    grep -q "$offered" <<<"$allowed" && fail "the box offers to be maximised or minimised: $allowed"
   else
     echo "$desktop: box transient for the window, placed by Weston"
   fi
   shot "$e2e_work/box.png"
 fi
 [ -n "$screenshot" ] && cp "$e2e_work/box.png" "${screenshot%.png}-box.png"
+
+# Minimised, the box must not leave its window blocked with the box out of sight.
+kwin_script() {  # NAME FILE: runs a KWin script, whose print()s go to kwin.log as "js: ..."
+  local id
+  id=$(DBUS_SESSION_BUS_ADDRESS=$(cat "$e2e_work/kwin-bus") dbus-send --session --print-reply \
+    --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript string:"$2" string:"$1" \
+    | awk '/int32/ {print $2}') && [ -n "$id" ] \
+    && DBUS_SESSION_BUS_ADDRESS=$(cat "$e2e_work/kwin-bus") dbus-send --session --print-reply \
+      --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+}
+# kwin_active_is CAPTION: KWin's active window, shown, has that caption.
+kwin_polls=0
+kwin_active_is() {
+  kwin_polls=$((kwin_polls + 1))
+  [ -s "$e2e_work/active.js" ] || cat >"$e2e_work/active.js" <<'SCRIPT'
+const active = workspace.activeClient;
+print("flipsy active: " + (active === null ? "none" : active.caption + (active.minimized ? " (minimised)" : "")));
+SCRIPT
+  kwin_script "flipsy-active-$kwin_polls" "$e2e_work/active.js" && sleep 0.2 \
+    && [ "$(grep -a 'js: flipsy active:' "$e2e_work/kwin.log" | tail -n1)" = "js: flipsy active: $1" ]
+}
+x_state() { xprop -display "$inner" -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
+box_is_back() {
+  [ "$(x_state "$box")" = Normal ] && [ "$(x_state "$window")" = Normal ] \
+    && xprop -display "$inner" -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$box")"
+}
+minimised=no
+case $desktop in
+  kwin-wayland)
+    # As Breeze's minimise button does it. KWin then activates the window under the box.
+    cat >"$e2e_work/minimise.js" <<'SCRIPT'
+const windows = workspace.clientList();
+for (let i = 0; i < windows.length; ++i) {
+  const box = windows[i];
+  if (box.caption !== "flipsy2") continue;
+  box.minimizedChanged.connect(function () { print("flipsy box minimised: " + box.minimized); });
+  box.minimized = true;
+}
+SCRIPT
+    kwin_script flipsy-minimise "$e2e_work/minimise.js" || fail "could not run a KWin script"
+    wait_until 10 grep -aq 'js: flipsy box minimised: true' "$e2e_work/kwin.log" \
+      || fail "KWin did not minimise the box"
+    # The box, whatever window KWin now has for it.
+    wait_until 10 kwin_active_is flipsy2 \
+      || fail "the minimised box did not come back active: $(grep -a 'js: flipsy' "$e2e_work/kwin.log" | tail -n3 | tr '\n' ' ')"
+    minimised=yes
+    ;;
+  mutter-wayland)
+    # The minimise button of the title bar that Qt draws on the box, which mutter puts apart
+    # from the window: the box's frame is the window's colour, outside the window's frame.
+    box_frame() {
+      DISPLAY=$outer xdotool mousemove $((outer_width - 5)) $((outer_height - 5))
+      shot "$e2e_work/box-place.png"
+      convert "$e2e_work/box-place.png" -fill black +opaque '#efefef' -fill white -opaque '#efefef' \
+        -fill black -draw "rectangle $((left - 3)),$((top - title_bar)) $((left + width + 2)),$((top + height + 2))" \
+        -morphology Open Square:1 -trim -format '%w %h %X %Y' info: | tr -d +
+    }
+    read -r bw bh bx by <<<"$(box_frame)"
+    [ "${bw:-0}" -gt 100 ] && [ "${bh:-0}" -gt 60 ] || fail "no box found apart from the window: ${bw}x$bh"
+    minimise_requests=$(grep -ac 'set_minimized()' "$e2e_work/app.log" || true)
+    minimise_asked() { [ "$(grep -ac 'set_minimized()' "$e2e_work/app.log")" -gt "$minimise_requests" ]; }
+    box_back() { [ "$(box_frame)" = "$bw $bh $bx $by" ]; }
+    click $((bx + bw - 63)) $((by + 15))
+    wait_until 5 minimise_asked || fail "the click missed the box's minimise button"
+    echo "$desktop: box minimised"
+    settle
+    wait_until 10 box_back || fail "the minimised box did not come back: $(box_frame)"
+    # The keys go where the pointer is: into the output again.
+    pointer_to $((bx + bw / 2)) $((by + bh / 2))
+    minimised=yes
+    ;;
+  openbox)
+    DISPLAY=$inner xdotool windowminimize "$box"
+    wait_until 5 sh -c "xprop -display '$inner' -id '$box' WM_STATE | grep -q Iconic" \
+      || fail "openbox did not minimise the box"
+    echo "$desktop: box minimised, window $(x_state "$window")"
+    # Restored as a task bar or Alt+Tab restores it, by asking for the window.
+    DISPLAY=$inner xdotool windowactivate "$window" 2>/dev/null || true
+    wait_until 10 box_is_back || fail "the box is not back and active: box $(x_state "$box"), \
+window $(x_state "$window"), $(xprop -display "$inner" -root _NET_ACTIVE_WINDOW)"
+    minimised=yes
+    ;;
+esac
+[ "$minimised" = yes ] && echo "$desktop: the minimised box came back, active"
 press Escape
 sleep 0.5
 alive
+if [ "$minimised" = yes ]; then
+  # The box took the key, and the window takes clicks again: a letter turns red.
+  red_in_row() {
+    shot "$e2e_work/row.png"
+    local red
+    red=$(convert "$e2e_work/row.png" -crop "270x30+$((left + 500))+$((top + 326))" +repage \
+      -fx 'r > 0.6 && g < 0.3 && b < 0.3' -format '%[fx:mean]' info:)
+    awk -v r="$red" 'BEGIN { exit !(r > 0) }'
+  }
+  click $((left + $(coin_x 1))) $((top + coin_y))
+  wait_until 5 red_in_row || fail "the window takes no click after the box was minimised and closed"
+  echo "$desktop: the window takes clicks after the box"
+fi
 
 # Closed as the desktop closes it: the close button of the title bar Qt draws, else the window
 # manager's message.
@@ -322,6 +448,9 @@ if [ "$native" = yes ]; then
   if [ "$title_bar" -gt 0 ]; then
     click $((left + width + 3 - 17)) $((top - 15))
   else
+    # Alt+F4 closes whichever window KWin has active: the box, if KWin has not yet seen it go.
+    wait_until 10 kwin_active_is "Flipsy V2.0" \
+      || fail "the window is not active after the box: $(grep -a 'js: flipsy active:' "$e2e_work/kwin.log" | tail -n1)"
     press alt+F4
   fi
 else
