@@ -7,8 +7,10 @@
 #include "ui/flipsy_application.h"
 #include "ui/message_boxes.h"
 #include "ui/platform_choice.h"
+#include "ui/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 
 #include <cstddef>
@@ -42,6 +44,28 @@ void ReportStartFailure(const std::exception& error, bool showBox) noexcept
     } catch (const std::exception&) {
         std::fprintf(stderr, "flipsy2: could not start: %s\n", error.what());
     }
+}
+
+// The display's problem is found before the application object exists, when no catalogue can be
+// installed. An application object of the core needs no display: under it, with the player's
+// catalogue, the same choice and check word the problem again. Where it is English, or the
+// display opened meanwhile, the first wording stands.
+void ReportNoDisplay(int& argc, char** argv, const DisplayUnavailable& error) noexcept
+{
+    try {
+        const QCoreApplication core(argc, argv);
+        const Translations translations(QLocale::system().uiLanguages());
+        if (!translations.language().isEmpty()) {
+            try {
+                const PlatformChoice again;
+            } catch (const DisplayUnavailable& worded) {
+                std::fprintf(stderr, "flipsy2: %s\n", worded.what());
+                return;
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    std::fprintf(stderr, "flipsy2: %s\n", error.what());
 }
 
 // Where memory runs out under Qt, it cannot end cleanly: fontconfig and the painting end the
@@ -90,7 +114,7 @@ int RunProgram(int& argc, char** argv)
     try {
         application.emplace(argc, argv);
     } catch (const DisplayUnavailable& error) {
-        std::fprintf(stderr, "flipsy2: %s\n", error.what());
+        ReportNoDisplay(argc, argv, error);
         return 1;
     } catch (const std::exception& error) {
         ReportStartFailure(error, false);

@@ -19,6 +19,8 @@ nox=":$free"
 
 x_none="cannot open the X display \"$nox\": no X server there accepts the connection"
 x_unset="cannot open an X display: DISPLAY is not set"
+# shellcheck disable=SC1111 # German quotation marks, as the catalogue has them
+x_none_de="X-Display „$nox“ kann nicht geöffnet werden: dort nimmt kein X-Server die Verbindung an"
 wayland_none="cannot open the Wayland display \"wayland-nope\": no Wayland compositor there accepts the connection"
 
 # Each case: the environment, then the line expected.
@@ -47,14 +49,19 @@ cases=(
   "$x_none"
   "QT_QPA_PLATFORM=xcb"
   "$x_unset"
+  # In the player's language, though no application object exists when the check runs.
+  "LANGUAGE=de DISPLAY=$nox"
+  "$x_none_de"
 )
 
-# The environment of each start: the runtime folder of its own, no display of the caller's.
+# The environment of each start: the runtime folder of its own, no display or language of the
+# caller's.
 start() {
   local settings=$1 timeout=$2
   # shellcheck disable=SC2086 # the settings are words for env
   env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    XDG_RUNTIME_DIR="$runtime" $settings timeout "$timeout" "$app" >/dev/null 2>"$work/err"
+    -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" $settings \
+    timeout "$timeout" "$app" >/dev/null 2>"$work/err"
 }
 
 failures=0

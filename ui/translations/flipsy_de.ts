@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland-Display „%1“ kann nicht geöffnet werden: XDG_RUNTIME_DIR ist nicht gesetzt</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland-Display „%1“ kann nicht geöffnet werden: XDG_RUNTIME_DIR „%2“ ist kein vollständiger Pfad</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland-Display „%1“ kann nicht geöffnet werden: dort nimmt kein Wayland-Compositor die Verbindung an</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Display kann nicht geöffnet werden: DISPLAY ist nicht gesetzt</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Display „%1“ kann nicht geöffnet werden: das ist kein Name eines X-Displays</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Display „%1“ kann nicht geöffnet werden: der X-Server dort hat keinen solchen Bildschirm</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Display „%1“ kann nicht geöffnet werden: nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Display „%1“ kann nicht geöffnet werden: dort nimmt kein X-Server die Verbindung an</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Display: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
 </context>
 <context>

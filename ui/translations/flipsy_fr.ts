@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage Wayland «&#xa0;%1&#xa0;»&#xa0;: XDG_RUNTIME_DIR n’est pas défini</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage Wayland «&#xa0;%1&#xa0;»&#xa0;: XDG_RUNTIME_DIR «&#xa0;%2&#xa0;» n’est pas un chemin absolu</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage Wayland «&#xa0;%1&#xa0;»&#xa0;: aucun compositeur Wayland n’y accepte la connexion</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir un affichage X&#xa0;: DISPLAY n’est pas défini</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un nom d’affichage X</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»&#xa0;: le serveur X n’y a pas cet écran</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»&#xa0;: mémoire insuffisante</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»&#xa0;: aucun serveur X n’y accepte la connexion</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
     </message>
 </context>
 <context>

@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תצוגת ה-Wayland &quot;%1&quot;: המשתנה XDG_RUNTIME_DIR אינו מוגדר</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תצוגת ה-Wayland &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; אינו נתיב מלא</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תצוגת ה-Wayland &quot;%1&quot;: אף קומפוזיטור Wayland שם אינו מקבל את החיבור</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח תצוגת X: המשתנה DISPLAY אינו מוגדר</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תצוגת ה-X &quot;%1&quot;: זה אינו שם של תצוגת X</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תצוגת ה-X &quot;%1&quot;: לשרת ה-X שם אין מסך כזה</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תצוגת ה-X &quot;%1&quot;: אין מספיק זיכרון</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תצוגת ה-X &quot;%1&quot;: אף שרת X שם אינו מקבל את החיבור</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>אין תצוגה: לא DISPLAY ולא WAYLAND_DISPLAY מוגדרים</translation>
     </message>
 </context>
 <context>

@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Waylandディスプレイ「%1」を開けません：XDG_RUNTIME_DIRが設定されていません</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Waylandディスプレイ「%1」を開けません：XDG_RUNTIME_DIR「%2」は完全なパスではありません</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Waylandディスプレイ「%1」を開けません：接続を受け付けるWaylandコンポジターがありません</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Xディスプレイを開けません：DISPLAYが設定されていません</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Xディスプレイ「%1」を開けません：Xディスプレイの名前ではありません</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Xディスプレイ「%1」を開けません：そのXサーバーにはそのようなスクリーンがありません</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Xディスプレイ「%1」を開けません：メモリが不足しています</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Xディスプレイ「%1」を開けません：接続を受け付けるXサーバーがありません</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイがありません：DISPLAYもWAYLAND_DISPLAYも設定されていません</translation>
     </message>
 </context>
 <context>

@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>kan Wayland-display ‘%1’ niet openen: XDG_RUNTIME_DIR is niet ingesteld</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>kan Wayland-display ‘%1’ niet openen: XDG_RUNTIME_DIR ‘%2’ is geen volledig pad</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>kan Wayland-display ‘%1’ niet openen: daar accepteert geen Wayland-compositor de verbinding</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen X-display openen: DISPLAY is niet ingesteld</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>kan X-display ‘%1’ niet openen: dat is geen naam van een X-display</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>kan X-display ‘%1’ niet openen: de X-server daar heeft zo’n scherm niet</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>kan X-display ‘%1’ niet openen: er is niet genoeg geheugen</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>kan X-display ‘%1’ niet openen: daar accepteert geen X-server de verbinding</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>geen display: DISPLAY noch WAYLAND_DISPLAY is ingesteld</translation>
     </message>
 </context>
 <context>

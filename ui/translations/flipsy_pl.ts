@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu Wayland „%1”: zmienna XDG_RUNTIME_DIR nie jest ustawiona</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu Wayland „%1”: XDG_RUNTIME_DIR „%2” nie jest pełną ścieżką</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu Wayland „%1”: żaden kompozytor Wayland nie przyjmuje tam połączenia</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu X: zmienna DISPLAY nie jest ustawiona</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu X „%1”: to nie jest nazwa ekranu X</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu X „%1”: serwer X nie ma tam takiego ekranu</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu X „%1”: za mało pamięci</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu X „%1”: żaden serwer X nie przyjmuje tam połączenia</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>

@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей Wayland «%1»: переменная XDG_RUNTIME_DIR не задана</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей Wayland «%1»: XDG_RUNTIME_DIR «%2» не является полным путём</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей Wayland «%1»: ни один композитор Wayland там не принимает соединение</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей X: переменная DISPLAY не задана</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей X «%1»: это не имя дисплея X</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей X «%1»: у X-сервера там нет такого экрана</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей X «%1»: недостаточно памяти</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей X «%1»: ни один X-сервер там не принимает соединение</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>нет дисплея: не задана ни DISPLAY, ни WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>

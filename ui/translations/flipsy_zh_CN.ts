@@ -36,39 +36,39 @@
     <name>DisplayCheck</name>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 Wayland 显示“%1”：未设置 XDG_RUNTIME_DIR</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: XDG_RUNTIME_DIR &quot;%2&quot; is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 Wayland 显示“%1”：XDG_RUNTIME_DIR“%2”不是完整路径</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;: no Wayland compositor there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 Wayland 显示“%1”：那里没有接受连接的 Wayland 合成器</translation>
     </message>
     <message>
         <source>cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 X 显示：未设置 DISPLAY</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: that is not an X display&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 X 显示“%1”：这不是 X 显示的名称</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: the X server there has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 X 显示“%1”：那里的 X 服务器没有这个屏幕</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 X 显示“%1”：内存不足</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;: no X server there accepts the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 X 显示“%1”：那里没有接受连接的 X 服务器</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>没有显示：DISPLAY 和 WAYLAND_DISPLAY 均未设置</translation>
     </message>
 </context>
 <context>
