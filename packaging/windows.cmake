@@ -70,6 +70,8 @@ foreach(language IN LISTS FLIPSY_LANGUAGES)
     message(FATAL_ERROR "packaging: ${catalogue} is missing (scripts/setup.sh --test installs it)")
   endif()
   install(FILES ${catalogue} DESTINATION translations COMPONENT program)
+  # Beside the build's own programs too, the tests among them, as beside the installed one.
+  file(COPY ${catalogue} DESTINATION ${PROJECT_BINARY_DIR}/translations)
 endforeach()
 
 set(CPACK_GENERATOR ZIP NSIS)
