@@ -150,6 +150,8 @@ TForm1::TForm1(QWidget* parent)
     setAccessibleDescription(tr(kRowKeyHelp));
     setFont(ArialFont(10, false));
     setFixedSize(ScaledRect(LayoutScale(this), layout::kForm1).size());
+    // Its size fixed, so that the window manager's answer comes while the rest is built.
+    centring_.askFrame();
 
     // In stacking order, each later one above the earlier ones.
     StaticText1 = createCreditLine();

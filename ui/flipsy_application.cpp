@@ -7,7 +7,9 @@
 #include "ui/message_boxes.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -157,7 +159,11 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
     // inherit the choice.
     if (platformChosen)
         qunsetenv("QT_QPA_PLATFORM");
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Read as the PNG it is: from a name without a suffix, Qt's image reader would first load
+    // every image format plugin installed, and what they link, to ask each whether it reads it.
+    QImageReader icon(QStringLiteral(":/MAINICON"), "PNG");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Ties the window to the installed menu entry on desktops that match them by name.
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
     useLightLook();

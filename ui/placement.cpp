@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 #endif
 #endif
@@ -143,6 +144,20 @@ public:
         return question;
     }
 
+    // The answer, where it is already on the window: the event that brings it may still wait in
+    // the event queue.
+    std::optional<QMargins> answerSoFar()
+    {
+        if (answered_)
+            return std::nullopt;
+        const std::vector<uint32_t> frame =
+            Values(connection_, client_, extents_, XCB_ATOM_CARDINAL);
+        if (frame.size() != 4)
+            return std::nullopt;
+        answered_ = true;
+        return Margins(frame);
+    }
+
     ~FrameQuestion() override
     {
         if (QCoreApplication* application = QCoreApplication::instance())
@@ -165,13 +180,18 @@ public:
         if (frame.size() != 4)
             return false;
         answered_ = true;
-        // _NET_FRAME_EXTENTS is left, right, top, bottom.
-        answer_(QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                         static_cast<int>(frame[1]), static_cast<int>(frame[3])));
+        answer_(Margins(frame));
         return false;
     }
 
 private:
+    // _NET_FRAME_EXTENTS is left, right, top, bottom.
+    static QMargins Margins(const std::vector<uint32_t>& frame)
+    {
+        return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                        static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+    }
+
     FrameQuestion(xcb_connection_t* connection, xcb_window_t client, xcb_atom_t extents,
                   Answer answer)
         : connection_(connection),
@@ -196,6 +216,7 @@ public:
     {
         return nullptr;
     }
+    std::optional<QMargins> answerSoFar() { return std::nullopt; }
 };
 #endif
 
@@ -228,19 +249,34 @@ void FrameCentring::centre(const QMargins& frame)
     window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
 }
 
-bool FrameCentring::holdBackShowing()
+void FrameCentring::askFrame()
 {
-    if (showing_)
-        return false;
-    showing_ = true;
+    if (asking_)
+        return;
+    asking_ = true;
     // The answer is handed over from the next turn of the event loop, where it may end the
     // question that brought it.
     question_ = FrameQuestion::Ask(window_, [this](const QMargins& frame) {
         QMetaObject::invokeMethod(
             this, [this, frame] { answered(frame); }, Qt::QueuedConnection);
     });
+}
+
+bool FrameCentring::holdBackShowing()
+{
+    if (showing_)
+        return false;
+    showing_ = true;
+    askFrame();
     if (!question_)
         return false;
+    // Asked early, the window manager has often answered by now.
+    if (const std::optional<QMargins> frame = question_->answerSoFar()) {
+        question_.reset();
+        asked_ = *frame;
+        return false;
+    }
+    held_ = true;
     answerWait_.start();
     return true;
 }
@@ -252,7 +288,10 @@ void FrameCentring::answered(const QMargins& frame)
     question_.reset();
     answerWait_.stop();
     asked_ = frame;
-    window_->show();
+    if (held_) {
+        held_ = false;
+        window_->show();
+    }
 }
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event)

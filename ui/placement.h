@@ -39,8 +39,13 @@ public:
     // The frame that the window was last centred with.
     QMargins frame() const { return frame_; }
 
+    // Asks the window manager for the frame now, before the first showing, so that the answer
+    // comes while the window is still being built; once its size is fixed, as the frame may
+    // depend on it. holdBackShowing asks, where this has not.
+    void askFrame();
     // On the window's first showing under X11, with a window manager that offers to tell the
-    // frame beforehand: asks it and returns true, and the showing is to wait. Else false.
+    // frame beforehand and has not yet told it: asks it, where askFrame has not, and returns
+    // true, and the showing is to wait. Else false.
     bool holdBackShowing();
     // The longest wait for the window manager's answer.
     static constexpr int kAnswerWaitMs = 200;
@@ -56,7 +61,9 @@ private:
     QWidget* window_;
     QMargins frame_;
     QMargins asked_;        // the window manager's answer, null without one
+    bool asking_ = false;   // the window manager has been asked
     bool showing_ = false;  // the first showing has begun
+    bool held_ = false;     // the first showing waits for the answer
     bool placed_ = false;
     bool settled_ = false;
     std::unique_ptr<FrameQuestion> question_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -13,38 +14,80 @@
 
 namespace numtheory {
 
-TPrimes::TPrimes()
+namespace {
+
+// Odd numbers are sieved this many at a time, in room that stays in the first-level cache: a
+// sieve of the whole range, half a megabyte, costs more in fresh pages and cache misses than in
+// crossing out.
+constexpr std::size_t kSegmentLength = 16384;
+
+// An odd prime that crosses out, and the index of its next odd multiple (entry i stands for
+// 2i + 1).
+struct Crosser {
+    std::size_t step;
+    std::size_t next;
+};
+
+// The odd primes up to root, each to cross out from its square on.
+std::vector<Crosser> CrossersUpTo(int64_t root)
 {
-    // The table's only visible effect is the time its making takes at start-up. One sieve up to
-    // the bound gives the same primes as extending a small sieve by trial division, some twenty
-    // times sooner (1.5 ms against 32 ms in bench/primes_bench.cpp).
-    const int64_t bound = IntegerSquareRoot(MaxCoveredValue);
-    // Odd numbers only: entry i stands for 2i + 1.
-    std::vector<uint8_t> composite(static_cast<std::size_t>(bound / 2) + 1);
-    for (int64_t i = 1; (2 * i + 1) * (2 * i + 1) <= bound; ++i) {
+    std::vector<uint8_t> composite(static_cast<std::size_t>(root / 2) + 1);
+    std::vector<Crosser> crossers;
+    for (int64_t i = 1; 2 * i + 1 <= root; ++i) {
         if (composite[static_cast<std::size_t>(i)])
             continue;
         const int64_t p = 2 * i + 1;
-        for (int64_t j = (p * p) / 2; j <= bound / 2; j += p)
+        for (int64_t j = p * p / 2; j <= root / 2; j += p)
             composite[static_cast<std::size_t>(j)] = 1;
+        crossers.push_back({static_cast<std::size_t>(p), static_cast<std::size_t>(p * p / 2)});
     }
+    return crossers;
+}
 
+// More than the number of primes up to x, for x of 2 and more: Dusart's bound x / ln x times
+// (1 + 1.2762 / ln x), rounded up, with one to spare for rounding.
+std::size_t MostPrimesUpTo(int64_t x)
+{
+    const double log = std::log(static_cast<double>(x));
+    return static_cast<std::size_t>(static_cast<double>(x) / log * (1 + 1.2762 / log)) + 2;
+}
+
+}  // namespace
+
+TPrimes::TPrimes()
+{
+    // The table's only visible effect is the time its making takes at start-up. One sieve up to
+    // the bound gives the same primes as extending a small sieve by trial division, and sieving
+    // it a cache-sized segment at a time beats sieving it whole.
+    const int64_t bound = IntegerSquareRoot(MaxCoveredValue);
+    std::vector<Crosser> crossers = CrossersUpTo(IntegerSquareRoot(bound));
     const auto odd = static_cast<std::size_t>((bound + 1) / 2);  // 1, 3, ..., up to the bound
-    std::size_t oddPrimes = 0;
-    for (std::size_t i = 1; i < odd; ++i)
-        oddPrimes += composite[i] ^ 1u;
+
     // Entry 0, then 2, the odd primes, and the first prime above the bound.
-    PrimeList.resize(oddPrimes + 3);
-    PrimeList[0] = -1;
-    PrimeList[1] = 2;
-    // Without a branch: a composite's entry is written over by the next prime.
-    std::size_t count = 1;
-    for (std::size_t i = 1; i < odd; ++i) {
-        PrimeList[count + 1] = static_cast<int64_t>(2 * i + 1);
-        count += composite[i] ^ 1u;
+    PrimeList.resize(MostPrimesUpTo(bound) + 2);
+    int64_t* entry = PrimeList.data();
+    *entry++ = -1;
+    *entry++ = 2;
+    std::array<uint8_t, kSegmentLength> composite{};
+    for (std::size_t low = 0; low < odd; low += kSegmentLength) {
+        const std::size_t length = std::min(kSegmentLength, odd - low);
+        std::fill_n(composite.begin(), length, uint8_t{0});
+        for (Crosser& crosser : crossers) {
+            std::size_t j = crosser.next - low;
+            for (; j < length; j += crosser.step)
+                composite[j] = 1;
+            crosser.next = low + j;
+        }
+        // Without a branch: a composite's entry is written over by the next prime. Entry 0 of
+        // the first segment stands for 1.
+        for (std::size_t i = low == 0 ? 1 : 0; i < length; ++i) {
+            *entry = static_cast<int64_t>(2 * (low + i) + 1);
+            entry += composite[i] ^ 1u;
+        }
     }
-    PrimeCount = static_cast<int32_t>(count);
-    PrimeList[count + 1] = NextPrime(LastPrime());
+    PrimeCount = static_cast<int32_t>(entry - PrimeList.data() - 1);
+    PrimeList.resize(static_cast<std::size_t>(PrimeCount) + 2);
+    PrimeList[static_cast<std::size_t>(PrimeCount) + 1] = NextPrime(LastPrime());
     ++PrimeCount;
     ScratchList.resize(ScratchListLength + 1);
 }
