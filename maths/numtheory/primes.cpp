@@ -16,33 +16,19 @@ namespace numtheory {
 
 namespace {
 
-// Odd numbers are sieved this many at a time, in room that stays in the first-level cache: a
-// sieve of the whole range, half a megabyte, costs more in fresh pages and cache misses than in
-// crossing out.
-constexpr std::size_t kSegmentLength = 16384;
+// The sieve keeps one byte for each thirty numbers, a bit for each residue modulo 30 that a
+// prime above 5 can leave, in ascending order: a fifteenth of a byte sieve of the odd numbers,
+// small enough to stay in the cache, where fresh pages cost more than the crossing out. Multiples
+// of 2, 3 and 5 are never written at all.
+constexpr std::array<int64_t, 8> kResidues{1, 7, 11, 13, 17, 19, 23, 29};
 
-// An odd prime that crosses out, and the index of its next odd multiple (entry i stands for
-// 2i + 1).
-struct Crosser {
-    std::size_t step;
-    std::size_t next;
-};
-
-// The odd primes up to root, each to cross out from its square on.
-std::vector<Crosser> CrossersUpTo(int64_t root)
-{
-    std::vector<uint8_t> composite(static_cast<std::size_t>(root / 2) + 1);
-    std::vector<Crosser> crossers;
-    for (int64_t i = 1; 2 * i + 1 <= root; ++i) {
-        if (composite[static_cast<std::size_t>(i)])
-            continue;
-        const int64_t p = 2 * i + 1;
-        for (int64_t j = p * p / 2; j <= root / 2; j += p)
-            composite[static_cast<std::size_t>(j)] = 1;
-        crossers.push_back({static_cast<std::size_t>(p), static_cast<std::size_t>(p * p / 2)});
-    }
-    return crossers;
-}
+// The bit of each residue modulo 30 that kResidues holds.
+constexpr std::array<uint8_t, 30> kResidueBits = [] {
+    std::array<uint8_t, 30> bits{};
+    for (std::size_t bit = 0; bit < kResidues.size(); ++bit)
+        bits[static_cast<std::size_t>(kResidues[bit])] = static_cast<uint8_t>(1u << bit);
+    return bits;
+}();
 
 // More than the number of primes up to x, for x of 2 and more: Dusart's bound x / ln x times
 // (1 + 1.2762 / ln x), rounded up, with one to spare for rounding.
@@ -52,42 +38,58 @@ std::size_t MostPrimesUpTo(int64_t x)
     return static_cast<std::size_t>(static_cast<double>(x) / log * (1 + 1.2762 / log)) + 2;
 }
 
+// Each prime p above 5 crosses out p q for every q from p on that leaves one of the residues:
+// those q that leave the same residue are 30 apart, so their multiples are p bytes apart and share
+// one bit. A prime is reached before any of its multiples is needed.
+void CrossOutComposites(std::vector<uint8_t>& composite, int64_t bound)
+{
+    for (std::size_t byte = 0; byte < composite.size(); ++byte) {
+        for (std::size_t bit = 0; bit < kResidues.size(); ++bit) {
+            if ((composite[byte] >> bit & 1u) != 0)
+                continue;
+            const int64_t p = 30 * static_cast<int64_t>(byte) + kResidues[bit];
+            if (p * p > bound)
+                return;
+            for (const int64_t residue : kResidues) {
+                int64_t q = p - p % 30 + residue;
+                if (q < p)
+                    q += 30;
+                const int64_t multiple = p * q;
+                const uint8_t mask = kResidueBits[static_cast<std::size_t>(multiple % 30)];
+                for (auto at = static_cast<std::size_t>(multiple / 30); at < composite.size();
+                     at += static_cast<std::size_t>(p))
+                    composite[at] |= mask;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 TPrimes::TPrimes()
 {
     // The table's only visible effect is the time its making takes at start-up. One sieve up to
-    // the bound gives the same primes as extending a small sieve by trial division, and sieving
-    // it a cache-sized segment at a time beats sieving it whole.
+    // the bound gives the same primes as extending a small sieve by trial division.
     const int64_t bound = IntegerSquareRoot(MaxCoveredValue);
-    std::vector<Crosser> crossers = CrossersUpTo(IntegerSquareRoot(bound));
-    const auto odd = static_cast<std::size_t>((bound + 1) / 2);  // 1, 3, ..., up to the bound
-
-    // Entry 0, then 2, the odd primes, and the first prime above the bound.
-    PrimeList.resize(MostPrimesUpTo(bound) + 2);
-    int64_t* entry = PrimeList.data();
-    *entry++ = -1;
-    *entry++ = 2;
-    std::array<uint8_t, kSegmentLength> composite{};
-    for (std::size_t low = 0; low < odd; low += kSegmentLength) {
-        const std::size_t length = std::min(kSegmentLength, odd - low);
-        std::fill_n(composite.begin(), length, uint8_t{0});
-        for (Crosser& crosser : crossers) {
-            std::size_t j = crosser.next - low;
-            for (; j < length; j += crosser.step)
-                composite[j] = 1;
-            crosser.next = low + j;
-        }
-        // Without a branch: a composite's entry is written over by the next prime. Entry 0 of
-        // the first segment stands for 1.
-        for (std::size_t i = low == 0 ? 1 : 0; i < length; ++i) {
-            *entry = static_cast<int64_t>(2 * (low + i) + 1);
-            entry += composite[i] ^ 1u;
+    const auto bytes = static_cast<std::size_t>(bound / 30) + 1;
+    std::vector<uint8_t> composite(bytes);
+    composite[0] = kResidueBits[1];  // 1 is no prime
+    CrossOutComposites(composite, bound);
+    // Entry 0, then 2, 3 and 5, the primes the sieve leaves, and the first prime above the bound;
+    // room reserved, not filled, so that each page is written once.
+    PrimeList.reserve(MostPrimesUpTo(bound) + 2);
+    PrimeList.insert(PrimeList.end(), {-1, 2, 3, 5});
+    for (std::size_t byte = 0; byte < bytes; ++byte) {
+        for (unsigned left = ~composite[byte] & 0xffu; left != 0; left &= left - 1) {
+            const auto bit = static_cast<std::size_t>(__builtin_ctz(left));
+            const int64_t n = 30 * static_cast<int64_t>(byte) + kResidues[bit];
+            if (n > bound)
+                break;
+            PrimeList.push_back(n);
         }
     }
-    PrimeCount = static_cast<int32_t>(entry - PrimeList.data() - 1);
-    PrimeList.resize(static_cast<std::size_t>(PrimeCount) + 2);
-    PrimeList[static_cast<std::size_t>(PrimeCount) + 1] = NextPrime(LastPrime());
+    PrimeCount = static_cast<int32_t>(PrimeList.size()) - 1;
+    PrimeList.push_back(NextPrime(LastPrime()));
     ++PrimeCount;
     ScratchList.resize(ScratchListLength + 1);
 }
