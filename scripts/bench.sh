@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the program and the benchmarks as released in BUILD (default build) and runs every
-# benchmark, with repetitions, printing medians: the engine against its floor, peak memory, the
-# primes table, the command-line solver, start-up, the search command, and launch to mapped
-# window on an X server.
+# benchmark, with repetitions, printing medians: the engine against its floor (as the project
+# builds it, and as one translation unit at -O2 and at -O3), peak memory, the primes table, the
+# command-line solver, start-up, the search command, and launch to mapped window on an X server,
+# without and with a window manager.
 #   scripts/bench.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFLIPSY_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target engine_bench memory_bench primes_bench \
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target engine_bench engine_one_unit_O2 engine_one_unit_O3 memory_bench primes_bench \
   solve_bench startup_bench search_command_bench flipsy2 bare_window launch_to_map >/dev/null
 
 medians=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true
@@ -23,7 +24,10 @@ medians=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 run() { "$@" "${medians[@]}" 2>/dev/null | grep -E '_median|^Benchmark'; }
 
 # Engine and floor interleaved, so that the machine's load falls on both alike.
-run "$build/bench/engine_bench" --benchmark_enable_random_interleaving=true
+for engine in engine_bench engine_one_unit_O2 engine_one_unit_O3; do
+  echo "== $engine"
+  run "$build/bench/$engine" --benchmark_enable_random_interleaving=true
+done
 # Each search's peak in a process of its own, so that no earlier search's room is counted in.
 "$build/bench/memory_bench" --benchmark_list_tests | while read -r name; do
   "$build/bench/memory_bench" --benchmark_filter="^${name}\$" 2>/dev/null | grep -E "^BM_"
@@ -33,3 +37,4 @@ run "$build/bench/solve_bench"
 run "$build/bench/startup_bench"
 run "$build/bench/search_command_bench"
 scripts/startup_bench.sh 40 "$build"
+scripts/startup_bench.sh --openbox 40 "$build"
