@@ -75,19 +75,24 @@ TPrimes::TPrimes()
     std::vector<uint8_t> composite(bytes);
     composite[0] = kResidueBits[1];  // 1 is no prime
     CrossOutComposites(composite, bound);
-    // Entry 0, then 2, 3 and 5, the primes the sieve leaves, and the first prime above the bound;
-    // room reserved, not filled, so that each page is written once.
-    PrimeList.reserve(MostPrimesUpTo(bound) + 2);
-    PrimeList.insert(PrimeList.end(), {-1, 2, 3, 5});
+    // Entry 0, then 2, 3 and 5, the primes the sieve leaves, and the first prime above the bound.
+    // Without a branch on the sieve: every candidate is written, and a composite is written over
+    // by the next one; the sieve's last byte reaches past the bound, and its candidates there are
+    // cut off.
+    PrimeList.resize(MostPrimesUpTo(bound) + 4 + kResidues.size());
+    int64_t* entry = PrimeList.data();
+    for (const int64_t first : {-1, 2, 3, 5})
+        *entry++ = first;
     for (std::size_t byte = 0; byte < bytes; ++byte) {
-        for (unsigned left = ~composite[byte] & 0xffu; left != 0; left &= left - 1) {
-            const auto bit = static_cast<std::size_t>(__builtin_ctz(left));
-            const int64_t n = 30 * static_cast<int64_t>(byte) + kResidues[bit];
-            if (n > bound)
-                break;
-            PrimeList.push_back(n);
+        const unsigned bits = composite[byte];
+        for (std::size_t bit = 0; bit < kResidues.size(); ++bit) {
+            *entry = 30 * static_cast<int64_t>(byte) + kResidues[bit];
+            entry += (bits >> bit & 1u) ^ 1u;
         }
     }
+    while (entry[-1] > bound)
+        --entry;
+    PrimeList.resize(static_cast<std::size_t>(entry - PrimeList.data()));
     PrimeCount = static_cast<int32_t>(PrimeList.size()) - 1;
     PrimeList.push_back(NextPrime(LastPrime()));
     ++PrimeCount;
