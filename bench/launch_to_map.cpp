@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Times a program from its launch to the mapping of its first top-level window on the X server
-// of DISPLAY, for two programs in turn, and prints the median of each and their ratio.
-//   launch_to_map RUNS PROGRAM BASELINE
+// Times programs from their launch to the mapping of their first top-level window on the X server
+// of DISPLAY, each in turn, and prints the median of each and its ratio to the last one's.
+//   launch_to_map RUNS PROGRAM... BASELINE
 
 #include <X11/Xlib.h>
 
@@ -65,8 +65,8 @@ double Median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM BASELINE\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM... BASELINE\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -75,22 +75,28 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot open display\n");
         return 1;
     }
-    std::vector<double> program, baseline;
+    const int programs = argc - 2;
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(programs));
     for (int run = 0; run < runs; ++run) {
-        const double a = LaunchToMap(display, argv[2]);
-        const double b = LaunchToMap(display, argv[3]);
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "run %d: no window was mapped within 20 s\n", run + 1);
-            return 1;
+        for (int program = 0; program < programs; ++program) {
+            const double time = LaunchToMap(display, argv[2 + program]);
+            if (time < 0) {
+                std::fprintf(stderr, "run %d: %s mapped no window within 20 s\n", run + 1,
+                             argv[2 + program]);
+                return 1;
+            }
+            times[static_cast<std::size_t>(program)].push_back(time);
         }
-        program.push_back(a);
-        baseline.push_back(b);
     }
     XCloseDisplay(display);
-    const double a = Median(program);
-    const double b = Median(baseline);
+    const double baseline = Median(times.back());
     std::printf("launch to mapped window, median of %d runs each\n", runs);
-    std::printf("  %-40s %8.1f ms\n  %-40s %8.1f ms\n", argv[2], a, argv[3], b);
-    std::printf("  ratio %.2f\n", a / b);
+    for (int program = 0; program < programs; ++program) {
+        const double median = Median(times[static_cast<std::size_t>(program)]);
+        std::printf("  %-40s %8.1f ms", argv[2 + program], median);
+        if (program + 1 < programs)
+            std::printf("  ratio %.2f", median / baseline);
+        std::printf("\n");
+    }
     return 0;
 }

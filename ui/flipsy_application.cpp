@@ -11,7 +11,9 @@
 #include "ui/text_hinting.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -37,7 +39,11 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
       translations_(QLocale::system().uiLanguages())
 {
     platformChoice.reset();
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Read as the PNG it is: from a name without a suffix, Qt's image reader would first load
+    // every image format plugin installed, and what they link, to ask each whether it reads it.
+    QImageReader icon(QStringLiteral(":/MAINICON"), "PNG");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Ties the window to the installed menu entry on desktops that match them by name.
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
     setApplicationVersion(QStringLiteral(FLIPSY_VERSION));

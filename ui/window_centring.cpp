@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -64,6 +65,19 @@ void FrameCentring::centre(const QMargins& frame)
     window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
 }
 
+void FrameCentring::askFrame()
+{
+    if (asking_)
+        return;
+    asking_ = true;
+    // The answer is handed over from the next turn of the event loop, where it may end the
+    // question that brought it.
+    question_ = FrameExtentsQuestion::Ask(window_, [this](const QMargins& frame) {
+        QMetaObject::invokeMethod(
+            this, [this, frame] { answered(frame); }, Qt::QueuedConnection);
+    });
+}
+
 bool FrameCentring::holdBackShowing()
 {
     if (showing_)
@@ -71,14 +85,16 @@ bool FrameCentring::holdBackShowing()
     showing_ = true;
     // Centred with no frame for now, and with its own once the window manager has given it one.
     centre(QMargins());
-    // The answer is handed over from the next turn of the event loop, where it may end the
-    // question that brought it.
-    question_ = FrameExtentsQuestion::Ask(window_, [this](const QMargins& frame) {
-        QMetaObject::invokeMethod(
-            this, [this, frame] { answered(frame); }, Qt::QueuedConnection);
-    });
+    askFrame();
     if (!question_)
         return false;
+    // Asked early, the window manager has often answered by now.
+    if (const std::optional<QMargins> frame = question_->answerSoFar()) {
+        question_.reset();
+        asked_ = *frame;
+        return false;
+    }
+    held_ = true;
     answerWait_.start();
     return true;
 }
@@ -90,7 +106,10 @@ void FrameCentring::answered(const QMargins& frame)
     question_.reset();
     answerWait_.stop();
     asked_ = frame;
-    window_->show();
+    if (held_) {
+        held_ = false;
+        window_->show();
+    }
 }
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -13,38 +14,87 @@
 
 namespace numtheory {
 
+namespace {
+
+// The sieve keeps one byte for each thirty numbers, a bit for each residue modulo 30 that a
+// prime above 5 can leave, in ascending order: a fifteenth of a byte sieve of the odd numbers,
+// small enough to stay in the cache, where fresh pages cost more than the crossing out. Multiples
+// of 2, 3 and 5 are never written at all.
+constexpr std::array<int64_t, 8> kResidues{1, 7, 11, 13, 17, 19, 23, 29};
+
+// The bit of each residue modulo 30 that kResidues holds.
+constexpr std::array<uint8_t, 30> kResidueBits = [] {
+    std::array<uint8_t, 30> bits{};
+    for (std::size_t bit = 0; bit < kResidues.size(); ++bit)
+        bits[static_cast<std::size_t>(kResidues[bit])] = static_cast<uint8_t>(1u << bit);
+    return bits;
+}();
+
+// More than the number of primes up to x, for x of 2 and more: Dusart's bound x / ln x times
+// (1 + 1.2762 / ln x), rounded up, with one to spare for rounding.
+std::size_t MostPrimesUpTo(int64_t x)
+{
+    const double log = std::log(static_cast<double>(x));
+    return static_cast<std::size_t>(static_cast<double>(x) / log * (1 + 1.2762 / log)) + 2;
+}
+
+// Each prime p above 5 crosses out p q for every q from p on that leaves one of the residues:
+// those q that leave the same residue are 30 apart, so their multiples are p bytes apart and share
+// one bit. A prime is reached before any of its multiples is needed.
+void CrossOutComposites(std::vector<uint8_t>& composite, int64_t bound)
+{
+    for (std::size_t byte = 0; byte < composite.size(); ++byte) {
+        for (std::size_t bit = 0; bit < kResidues.size(); ++bit) {
+            if ((composite[byte] >> bit & 1u) != 0)
+                continue;
+            const int64_t p = 30 * static_cast<int64_t>(byte) + kResidues[bit];
+            if (p * p > bound)
+                return;
+            for (const int64_t residue : kResidues) {
+                int64_t q = p - p % 30 + residue;
+                if (q < p)
+                    q += 30;
+                const int64_t multiple = p * q;
+                const uint8_t mask = kResidueBits[static_cast<std::size_t>(multiple % 30)];
+                for (auto at = static_cast<std::size_t>(multiple / 30); at < composite.size();
+                     at += static_cast<std::size_t>(p))
+                    composite[at] |= mask;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 TPrimes::TPrimes()
 {
     // The table's only visible effect is the time its making takes at start-up. One sieve up to
-    // the bound gives the same primes as extending a small sieve by trial division, some twenty
-    // times sooner (1.5 ms against 32 ms in bench/primes_bench.cpp).
+    // the bound gives the same primes as extending a small sieve by trial division.
     const int64_t bound = IntegerSquareRoot(MaxCoveredValue);
-    // Odd numbers only: entry i stands for 2i + 1.
-    std::vector<uint8_t> composite(static_cast<std::size_t>(bound / 2) + 1);
-    for (int64_t i = 1; (2 * i + 1) * (2 * i + 1) <= bound; ++i) {
-        if (composite[static_cast<std::size_t>(i)])
-            continue;
-        const int64_t p = 2 * i + 1;
-        for (int64_t j = (p * p) / 2; j <= bound / 2; j += p)
-            composite[static_cast<std::size_t>(j)] = 1;
+    const auto bytes = static_cast<std::size_t>(bound / 30) + 1;
+    std::vector<uint8_t> composite(bytes);
+    composite[0] = kResidueBits[1];  // 1 is no prime
+    CrossOutComposites(composite, bound);
+    // Entry 0, then 2, 3 and 5, the primes the sieve leaves, and the first prime above the bound.
+    // Without a branch on the sieve: every candidate is written, and a composite is written over
+    // by the next one; the sieve's last byte reaches past the bound, and its candidates there are
+    // cut off.
+    PrimeList.resize(MostPrimesUpTo(bound) + 4 + kResidues.size());
+    int64_t* entry = PrimeList.data();
+    for (const int64_t first : {-1, 2, 3, 5})
+        *entry++ = first;
+    for (std::size_t byte = 0; byte < bytes; ++byte) {
+        const unsigned bits = composite[byte];
+        for (std::size_t bit = 0; bit < kResidues.size(); ++bit) {
+            *entry = 30 * static_cast<int64_t>(byte) + kResidues[bit];
+            entry += (bits >> bit & 1u) ^ 1u;
+        }
     }
-
-    const auto odd = static_cast<std::size_t>((bound + 1) / 2);  // 1, 3, ..., up to the bound
-    std::size_t oddPrimes = 0;
-    for (std::size_t i = 1; i < odd; ++i)
-        oddPrimes += composite[i] ^ 1u;
-    // Entry 0, then 2, the odd primes, and the first prime above the bound.
-    PrimeList.resize(oddPrimes + 3);
-    PrimeList[0] = -1;
-    PrimeList[1] = 2;
-    // Without a branch: a composite's entry is written over by the next prime.
-    std::size_t count = 1;
-    for (std::size_t i = 1; i < odd; ++i) {
-        PrimeList[count + 1] = static_cast<int64_t>(2 * i + 1);
-        count += composite[i] ^ 1u;
-    }
-    PrimeCount = static_cast<int32_t>(count);
-    PrimeList[count + 1] = NextPrime(LastPrime());
+    while (entry[-1] > bound)
+        --entry;
+    PrimeList.resize(static_cast<std::size_t>(entry - PrimeList.data()));
+    PrimeCount = static_cast<int32_t>(PrimeList.size()) - 1;
+    PrimeList.push_back(NextPrime(LastPrime()));
     ++PrimeCount;
     ScratchList.resize(ScratchListLength + 1);
 }
