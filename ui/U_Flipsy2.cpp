@@ -80,8 +80,6 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 #endif
-    // Its size and frame fixed, so that the window manager's answer comes while the rest is built.
-    centring_.askFrame();
 
     // In stacking order, each later one above the earlier ones.
     StaticText1 = createCreditLine(this, tr(kCreditText).arg(QLatin1String(kCreditHost)),

@@ -129,30 +129,13 @@ public:
         if (frame.size() != 4)
             return false;
         answered_ = true;
-        answer_(Margins(frame));
+        // _NET_FRAME_EXTENTS is left, right, top, bottom.
+        answer_(QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                         static_cast<int>(frame[1]), static_cast<int>(frame[3])));
         return false;
     }
 
-    std::optional<QMargins> answerSoFar() override
-    {
-        if (answered_)
-            return std::nullopt;
-        const std::vector<uint32_t> frame =
-            Values(connection_, client_, extents_, XCB_ATOM_CARDINAL);
-        if (frame.size() != 4)
-            return std::nullopt;
-        answered_ = true;
-        return Margins(frame);
-    }
-
 private:
-    // _NET_FRAME_EXTENTS is left, right, top, bottom.
-    static QMargins Margins(const std::vector<uint32_t>& frame)
-    {
-        return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                        static_cast<int>(frame[1]), static_cast<int>(frame[3]));
-    }
-
     XcbFrameQuestion(xcb_connection_t* connection, xcb_window_t client, xcb_atom_t extents,
                      Answer answer)
         : connection_(connection),

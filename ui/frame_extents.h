@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -22,9 +21,6 @@ public:
     static std::unique_ptr<FrameExtentsQuestion> Ask(QWidget* window, Answer answer);
 
     virtual ~FrameExtentsQuestion() = default;
-    // The answer, where it is already on the window: the event that brings it may still wait in
-    // the event queue. Once it is given, the question is answered.
-    virtual std::optional<QMargins> answerSoFar() = 0;
     FrameExtentsQuestion(const FrameExtentsQuestion&) = delete;
     FrameExtentsQuestion& operator=(const FrameExtentsQuestion&) = delete;
 

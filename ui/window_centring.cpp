@@ -10,7 +10,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -65,19 +64,6 @@ void FrameCentring::centre(const QMargins& frame)
     window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
 }
 
-void FrameCentring::askFrame()
-{
-    if (asking_)
-        return;
-    asking_ = true;
-    // The answer is handed over from the next turn of the event loop, where it may end the
-    // question that brought it.
-    question_ = FrameExtentsQuestion::Ask(window_, [this](const QMargins& frame) {
-        QMetaObject::invokeMethod(
-            this, [this, frame] { answered(frame); }, Qt::QueuedConnection);
-    });
-}
-
 bool FrameCentring::holdBackShowing()
 {
     if (showing_)
@@ -85,16 +71,14 @@ bool FrameCentring::holdBackShowing()
     showing_ = true;
     // Centred with no frame for now, and with its own once the window manager has given it one.
     centre(QMargins());
-    askFrame();
+    // The answer is handed over from the next turn of the event loop, where it may end the
+    // question that brought it.
+    question_ = FrameExtentsQuestion::Ask(window_, [this](const QMargins& frame) {
+        QMetaObject::invokeMethod(
+            this, [this, frame] { answered(frame); }, Qt::QueuedConnection);
+    });
     if (!question_)
         return false;
-    // Asked early, the window manager has often answered by now.
-    if (const std::optional<QMargins> frame = question_->answerSoFar()) {
-        question_.reset();
-        asked_ = *frame;
-        return false;
-    }
-    held_ = true;
     answerWait_.start();
     return true;
 }
@@ -106,10 +90,7 @@ void FrameCentring::answered(const QMargins& frame)
     question_.reset();
     answerWait_.stop();
     asked_ = frame;
-    if (held_) {
-        held_ = false;
-        window_->show();
-    }
+    window_->show();
 }
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event)

@@ -41,14 +41,9 @@ public:
     // The frame that the window was last centred with.
     QMargins frame() const { return frame_; }
 
-    // Asks the window manager for the frame now, before the first showing, so that the answer
-    // comes while the window is still being built; once its size is fixed, as the frame may
-    // depend on it. holdBackShowing asks, where this has not.
-    void askFrame();
     // The window's setVisible asks it first. On the first showing it centres the window without
-    // a frame; then, under X11 with a window manager that offers to tell the frame beforehand and
-    // has not told it yet, it asks for it where askFrame has not and returns true, and the showing
-    // is to wait. Else false.
+    // a frame; then, under X11 with a window manager that offers to tell the frame beforehand, it
+    // asks for it and returns true, and the showing is to wait. Else false.
     bool holdBackShowing();
     // The longest wait for the window manager's answer.
     static constexpr int kAnswerWaitMs = 200;
@@ -62,9 +57,7 @@ private:
     QWidget* window_;
     QMargins frame_;
     QMargins asked_;        // the window manager's answer, null without one
-    bool asking_ = false;   // the window manager has been asked
     bool showing_ = false;  // the first showing has begun
-    bool held_ = false;     // the first showing waits for the answer
     bool placed_ = false;
     bool settled_ = false;
     std::unique_ptr<FrameExtentsQuestion> question_;

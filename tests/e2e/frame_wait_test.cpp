@@ -57,8 +57,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 }
 
 // The least of a window manager that offers to tell frames beforehand: it says so on the root
-// window, maps and moves windows as they ask, and, if it answers at all, answers after a delay,
-// or at once for a delay of 0.
+// window, maps and moves windows as they ask, and, if it answers at all, answers after a delay.
 class TellingWindowManager {
 public:
     TellingWindowManager(int answerDelayMs, QMargins frame)
@@ -89,26 +88,6 @@ public:
     TellingWindowManager& operator=(const TellingWindowManager&) = delete;
 
     bool asked() const { return asked_; }
-
-    // Without the event loop: handles what comes until a window has asked, or for a second, and
-    // returns once any answer is on the server, as a window manager that answers while the
-    // window is still being built leaves it.
-    void answerTheQuestion()
-    {
-        xcb_flush(connection_);
-        QElapsedTimer waited;
-        waited.start();
-        while (!asked_ && waited.elapsed() < 1000) {
-            if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                handle(event);
-                std::free(event);
-            } else {
-                QTest::qSleep(1);
-            }
-        }
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    }
 
 private:
     void poll()
@@ -146,25 +125,19 @@ private:
             if (answerDelayMs_ < 0)
                 break;
             const xcb_window_t window = message->window;
-            if (answerDelayMs_ == 0)
-                answer(window);
-            else
-                QTimer::singleShot(answerDelayMs_, &poll_, [this, window] { answer(window); });
+            QTimer::singleShot(answerDelayMs_, &poll_, [this, window] {
+                // Left, right, top, bottom.
+                const uint32_t extents[] = {
+                    static_cast<uint32_t>(frame_.left()), static_cast<uint32_t>(frame_.right()),
+                    static_cast<uint32_t>(frame_.top()), static_cast<uint32_t>(frame_.bottom())};
+                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_,
+                                    XCB_ATOM_CARDINAL, 32, 4, extents);
+                xcb_flush(connection_);
+            });
             break;
         }
         default: break;
         }
-    }
-
-    void answer(xcb_window_t window)
-    {
-        // Left, right, top, bottom.
-        const uint32_t extents[] = {
-            static_cast<uint32_t>(frame_.left()), static_cast<uint32_t>(frame_.right()),
-            static_cast<uint32_t>(frame_.top()), static_cast<uint32_t>(frame_.bottom())};
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_, XCB_ATOM_CARDINAL,
-                            32, 4, extents);
-        xcb_flush(connection_);
     }
 
     xcb_connection_t* connection_;
@@ -187,7 +160,6 @@ private slots:
 
     void waitsWithTheEventLoopRunning_data();
     void waitsWithTheEventLoopRunning();
-    void showsAtOnceWhereTheAnswerCameWhileTheWindowWasBuilt();
 };
 
 void FrameWaitTest::waitsWithTheEventLoopRunning_data()
@@ -227,28 +199,6 @@ void FrameWaitTest::waitsWithTheEventLoopRunning()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint frameTopLeft = CentredTopLeft(window.size().grownBy(placedWith), screen);
     QCOMPARE(window.pos(), frameTopLeft + QPoint(placedWith.left(), placedWith.top()));
-    QCOMPARE(errors.errors, 0);
-}
-
-void FrameWaitTest::showsAtOnceWhereTheAnswerCameWhileTheWindowWasBuilt()
-{
-    const QMargins frame(4, 24, 4, 6);
-    TellingWindowManager manager(0, frame);
-    const ErrorCount errors;
-    FlipsyApplication::useLightLook();
-    TForm1 window;
-    Form1 = &window;
-    // The window asked as it was built; the answer is there before the showing.
-    manager.answerTheQuestion();
-    QVERIFY(manager.asked());
-    window.show();
-    QVERIFY(window.isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    Form1 = nullptr;
-
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint frameTopLeft = CentredTopLeft(window.size().grownBy(frame), screen);
-    QCOMPARE(window.pos(), frameTopLeft + QPoint(frame.left(), frame.top()));
     QCOMPARE(errors.errors, 0);
 }
 
