@@ -54,7 +54,8 @@ int main(int argc, char* argv[])
     window.setFont(Arial(10, false));
     window.setFixedSize(888, 643);
 
-    auto* credit = new QLabel(QString::fromUtf8(kCreditText), &window);
+    auto* credit =
+        new QLabel(QString::fromUtf8(kCreditText).arg(QLatin1String(kCreditHost)), &window);
     credit->setFont(Arial(10, true, false, true));
     credit->setAlignment(Qt::AlignCenter);
     credit->setGeometry(0, 620, 888, 23);

@@ -15,8 +15,9 @@ namespace {
 
 constexpr const char* kNoSolutionsLine = "No solutions found in the first 100,000 arrangements";
 
+template <typename Sink>
 void CheckArguments(int32_t n, int32_t k, int32_t stopRule, const NodeQueue& queue,
-                    const LineSink& sink)
+                    const Sink& sink)
 {
     // A k of 0 keeps one node queued for ever, and an unknown rule never stops a k of n.
     if (k < 1)
@@ -44,11 +45,11 @@ bool RuleIsMet(int32_t stopRule, int32_t solutionsFound)
     }
 }
 
-// The two lines for the solution that move makes of parent; moves is the list that every move of
-// the path comes from, in ascending order, and texts their texts. pieces is room to reuse.
+// The entry for the solution that move makes of parent; moves is the list that every move of the
+// path comes from, in ascending order, and texts their texts. pieces and entry are room to reuse.
 void Report(const NodeQueue& queue, const TPathtohere& parent, int32_t move,
             const std::vector<int32_t>& moves, const std::vector<std::string>& texts,
-            const LineSink& sink, std::vector<const std::string*>& pieces)
+            const ReportSink& sink, std::vector<const std::string*>& pieces, ReportEntry& entry)
 {
     const auto textOf = [&](int32_t m) {
         return &texts[static_cast<std::size_t>(std::lower_bound(moves.begin(), moves.end(), m) -
@@ -56,18 +57,18 @@ void Report(const NodeQueue& queue, const TPathtohere& parent, int32_t move,
     };
     pieces.assign(1, textOf(move));
     queue.WalkBack(parent, [&](int32_t m) { pieces.push_back(textOf(m)); });
-    sink("Solution found in " + std::to_string(pieces.size()) + " steps");
-    std::string line = "Coins to flip: ";
-    std::size_t size = line.size();
+    entry.steps = pieces.size();
+    std::size_t size = 0;
     for (const std::string* piece : pieces)
         size += piece->size();
-    line.resize(size);
+    std::string& path = entry.path;
+    path.resize(size);
     // From the last move back, as the walk gives them.
     for (const std::string* piece : pieces) {
         size -= piece->size();
-        std::copy(piece->begin(), piece->end(), line.begin() + static_cast<std::ptrdiff_t>(size));
+        std::copy(piece->begin(), piece->end(), path.begin() + static_cast<std::ptrdiff_t>(size));
     }
-    sink(line);
+    sink(entry);
 }
 
 }  // namespace
@@ -100,7 +101,24 @@ std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n)
     return texts;
 }
 
+void WriteReportLines(const ReportEntry& entry, const LineSink& sink)
+{
+    if (entry.steps == 0) {
+        sink(kNoSolutionsLine);
+        return;
+    }
+    sink("Solution found in " + std::to_string(entry.steps) + " steps");
+    sink("Coins to flip: " + entry.path);
+}
+
 void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const LineSink& sink)
+{
+    CheckArguments(n, k, stopRule, queue, sink);
+    FindSolutions(n, k, stopRule, queue,
+                  [&sink](const ReportEntry& entry) { WriteReportLines(entry, sink); });
+}
+
+void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const ReportSink& sink)
 {
     CheckArguments(n, k, stopRule, queue, sink);
 
@@ -114,6 +132,7 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
     const int32_t* first = moves.data();
     const int32_t* last = first + moves.size();
     std::vector<const std::string*> pieces;
+    ReportEntry entry;
     int32_t solutionsFound = 0;
     for (;;) {
         // The expansions up to the next solving child, or to the one that fills or empties the
@@ -123,7 +142,7 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
         const NodeQueue::Expansion at = queue.ExpandUntil(first, last, goal, kQueueCap);
         if (at.hit == last)
             break;
-        Report(queue, at.parent, *at.hit, moves, texts, sink, pieces);
+        Report(queue, at.parent, *at.hit, moves, texts, sink, pieces, entry);
         ++solutionsFound;
         queue.Push(at.parent, at.hit, last);
         if (RuleIsMet(stopRule, solutionsFound) || queue.Count() == 0 || queue.Count() > kQueueCap)
@@ -131,7 +150,7 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, con
     }
 
     if (solutionsFound == 0)
-        sink(kNoSolutionsLine);
+        sink(ReportEntry{});
 }
 
 }  // namespace engine

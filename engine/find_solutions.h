@@ -16,6 +16,14 @@ namespace engine {
 
 using LineSink = std::function<void(const std::string&)>;
 
+// One entry of a search's report: a solution, with its number of moves and its path text
+// ("(1,2,3),(1,2,4),"), or, with no moves, the closing line of a search that found none.
+struct ReportEntry {
+    std::size_t steps = 0;
+    std::string path;
+};
+using ReportSink = std::function<void(const ReportEntry&)>;
+
 enum StopRule : int32_t { kShortestSolution = 0, kFirst10Solutions = 1, kFirst100Solutions = 2 };
 
 // The search gives up once more than this many nodes wait in the queue after an expansion.
@@ -33,5 +41,11 @@ std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n)
 // Throws std::invalid_argument, before anything is queued, for a k below 1, an n above
 // kMaxSearchCoins, a stop rule other than 0, 1 and 2, a queue that is not empty, or an empty sink.
 void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const LineSink& sink);
+// The same search, handing each entry over whole, for a reader that words the report itself.
+void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue,
+                   const ReportSink& sink);
+
+// The report's English lines for entry, in order, to sink: two for a solution, one for none.
+void WriteReportLines(const ReportEntry& entry, const LineSink& sink);
 
 }  // namespace engine

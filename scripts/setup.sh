@@ -15,6 +15,8 @@ run_packages=(
   # compositor whether it draws title bars.
   qt6-base-private-dev libxcb1-dev libwayland-dev
   fonts-liberation qt6-wayland
+  # lupdate and lrelease with their CMake package, which make the window's catalogues.
+  qt6-l10n-tools qt6-tools-dev
 )
 # What the tests, the fuzzers, the Windows build and the benchmarks add; clang's runtime below.
 test_packages=(
@@ -24,6 +26,8 @@ test_packages=(
   openbox dbus-x11 at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   qt6ct adwaita-qt6 qt6-gtk-platformtheme
+  # Qt's own catalogues, which the translated window's tests load its buttons and menus from.
+  qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip nsis
   # The desktop matrix: GNOME's compositor, Weston, KWin with its Breeze frames, and Xfce's

@@ -43,11 +43,11 @@ int FewestMoves(int32_t n, int32_t k, std::ostream& out)
         return kNoSolution;
     }
     const std::vector<int32_t> moves = engine::ShortestSolution(n, k);
-    out << "Solution found in " << moves.size() << " steps\n";
-    out << "Coins to flip: ";
+    engine::ReportEntry solution{moves.size(), {}};
     for (const std::string& text : engine::MoveTexts(moves, n))
-        out << text;
-    out << '\n';
+        solution.path += text;
+    // In the window's words; a row of heads is never the goal, so the solution has moves.
+    engine::WriteReportLines(solution, [&out](const std::string& line) { out << line << '\n'; });
     return kSolved;
 }
 

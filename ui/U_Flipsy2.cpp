@@ -7,6 +7,8 @@
 #include "engine/find_solutions.h"
 #include "ui/caught_errors.h"
 #include "ui/message_boxes.h"
+#include "ui/report_text.h"
+#include "ui/translations.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/coin_button.h"
@@ -38,7 +40,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 TForm1* Form1 = nullptr;
 
@@ -51,7 +52,8 @@ constexpr QLatin1String kTails("T");
 // types nothing in the pane or the entries, and desktops leave it to the application.
 constexpr Qt::Key kCoinRowKey = Qt::Key_F6;
 
-const char* const kRowKeyHelp = QT_TR_NOOP(
+const char* const kRowKeyHelp = QT_TRANSLATE_NOOP(
+    "TForm1",
     "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
     "Tab or Escape leaves the coins.");
 
@@ -108,11 +110,13 @@ public:
     PaneReport(const PaneReport&) = delete;
     PaneReport& operator=(const PaneReport&) = delete;
 
-    void Add(const std::string& line)
+    void Add(const engine::ReportEntry& entry)
     {
-        if (!text_.isEmpty())
-            text_ += u'\n';
-        text_ += QString::fromStdString(line);
+        for (const QString& line : ReportLines(entry)) {
+            if (!text_.isEmpty())
+                text_ += u'\n';
+            text_ += line;
+        }
     }
 
 private:
@@ -196,7 +200,7 @@ TForm1::TForm1(QWidget* parent)
 
 ClickLabel* TForm1::createCreditLine()
 {
-    auto* line = new ClickLabel(tr(kCreditText), this);
+    auto* line = new ClickLabel(tr(kCreditText).arg(QLatin1String(kCreditHost)), this);
     line->setObjectName(QStringLiteral("StaticText1"));
     line->setFont(ArialFont(10, true, false, true));
     SetTextColor(line, Qt::blue);
@@ -361,7 +365,7 @@ void TForm1::SearchBtnClick()
     // One append for the whole report: line by line, the pane's layout made most of the time.
     PaneReport report(Memo1);
     engine::FindSolutions(NbrCoins, NbrReverse, NbrSolutionsGrp->currentIndex(), Queue,
-                          [&report](const std::string& line) { report.Add(line); });
+                          [&report](const engine::ReportEntry& entry) { report.Add(entry); });
 }
 
 void TForm1::FormCreate()
@@ -480,7 +484,8 @@ void TForm1::ProtoClick(int32_t slot)
                 QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString(), this);
             congratulations_->setEscapeButton(QMessageBox::Ok);
         }
-        congratulations_->setText(tr("Congratulations, you solved it in %1 moves!").arg(MoveCount));
+        congratulations_->setText(
+            tr("Congratulations, you solved it in %n moves!", nullptr, MoveCount));
         congratulations_->exec();
     }
 }
@@ -516,7 +521,9 @@ void TForm1::NbrReverseEdtChange()
 {
     NbrReverse = NbrReverseEdt->value();
     // The flip-rule line; its first wording, the layout's, differs from this one.
-    Label4->setText(tr("Coins will flip when %1 have been selected").arg(NbrReverse));
+    Label4->setText(TranslateCount(
+        "TForm1", QT_TRANSLATE_N_NOOP("TForm1", "Coins will flip when %n have been selected"),
+        NbrReverse));
     FitToText(Label4);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/text_hinting.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -85,7 +86,8 @@ int& Prepared(int& argc)
 }  // namespace
 
 FlipsyApplication::FlipsyApplication(int& argc, char** argv)
-    : QApplication(Prepared(argc), argv)
+    : QApplication(Prepared(argc), argv),
+      translations_(QLocale::system().uiLanguages())
 {
     // Qt has read it: no program started from this one, the browser of the credit line, is to
     // inherit the choice.

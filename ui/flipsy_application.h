@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/translations.h"
+
 #include <QApplication>
 
 // The application object, with the program's icon and desktop file name. An error that escapes an
@@ -27,4 +29,8 @@ public:
     // The constructor applies it; whatever runs the window under an application object of its own
     // calls it once that object exists.
     static void useLightLook();
+
+private:
+    // In the desktop's language from the first text on, start-up's failures included.
+    Translations translations_;
 };

@@ -7,11 +7,11 @@
 
 #include <QtGlobal>
 
-// The page that the credit line names and opens.
+// The page that the credit line names and opens, and the host name that it shows.
 inline constexpr char kCreditUrl[] = FLIPSY_HOMEPAGE;
-// Encoded in UTF-8.
-inline constexpr char kCreditText[] =
-    QT_TRANSLATE_NOOP("TForm1", "\u00A9 2026 the Flipsy authors \u00B7 " FLIPSY_HOMEPAGE_HOST);
+inline constexpr char kCreditHost[] = FLIPSY_HOMEPAGE_HOST;
+// Encoded in UTF-8; %1 is the site's host name.
+inline constexpr char kCreditText[] = QT_TRANSLATE_NOOP("TForm1", "© 2026 the Flipsy authors · %1");
 
 // The text pane's content at start-up, 18 lines; trailing blanks and wording are the puzzle's own.
 inline constexpr char kHelpText[] =

@@ -22,7 +22,6 @@ public:
     QString translate(const char* context, const char* sourceText,
                       const char* disambiguation = nullptr, int n = -1) const override;
     bool isEmpty() const override { return false; }
-    QString language() const override { return QStringLiteral("pseudo"); }
 };
 
 }  // namespace support

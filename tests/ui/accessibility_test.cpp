@@ -191,7 +191,7 @@ void AccessibilityTest::controlNames()
                  qPrintable(QStringLiteral("%1 reads \"%2\", not \"%3\"")
                                 .arg(widget->objectName(), NameOf(widget), name)));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.StaticText1)->text(QAccessible::Description),
-             QString::fromUtf8(kCreditText));
+             QString::fromUtf8(kCreditText).arg(QLatin1String(kCreditHost)));
 
     // The pane and the entries still read out what they hold.
     QCOMPARE(ValueOf(w.Memo1), QString::fromUtf8(kHelpText));
