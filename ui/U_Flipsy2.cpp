@@ -17,6 +17,7 @@
 #include "ui/widgets/spin_entry.h"
 #include "ui/widgets/text_color.h"
 #include "ui/widgets/untinted_frame_style.h"
+#include "ui/window_fit.h"
 #include "ui/window_layout.h"
 #include "ui/window_scaling.h"
 #include "ui/window_texts.h"
@@ -56,6 +57,13 @@ const char* const kRowKeyHelp = QT_TRANSLATE_NOOP(
     "TForm1",
     "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
     "Tab or Escape leaves the coins.");
+
+// The flip-rule line for k, once the per-move count has changed.
+QString FlipRule(int32_t k)
+{
+    return TranslateCount(
+        "TForm1", QT_TRANSLATE_N_NOOP("TForm1", "Coins will flip when %n have been selected"), k);
+}
 
 // Black as play sets it. The template keeps the desktop's text colour, which is not black to
 // play even where it looks black, so its first click turns it black rather than red.
@@ -182,6 +190,11 @@ TForm1::TForm1(QWidget* parent)
     NbrSolutionsGrp = createSolutionChoice();
     SearchBtn =
         createButton("SearchBtn", tr("Search for solutions"), GroupBox1, layout::kSearchBtn);
+    // Room for the flip rule at every count that the entries bound k to.
+    QStringList rules;
+    for (int32_t k = 2; k <= engine::kCoinSlots; ++k)
+        rules << FlipRule(k);
+    FitWindowToTexts(this, {{"Label4", rules}});
 
     // Creation order is the Tab order: Memo1, the two entries, the reset button, the chosen
     // solution count, the search button. Memo1 takes the focus when the window first activates.
@@ -372,8 +385,10 @@ void TForm1::FormCreate()
 {
     const QRect proto = Proto->geometry();
     // Rounded once, so that the letters stand evenly whatever the density.
+    // Right to left coin 1 stands rightmost, on the mirrored template, and the row runs left.
     const int step =
-        proto.width() + static_cast<int>(std::lround(layout::kCoinGap * LayoutScale(this)));
+        (proto.width() + static_cast<int>(std::lround(layout::kCoinGap * LayoutScale(this)))) *
+        (isRightToLeft() ? -1 : 1);
     QFont letterFont = Panel1->font();
     letterFont.setBold(Proto->font().bold());
     letterFont.setPointSize(Proto->font().pointSize());
@@ -521,9 +536,7 @@ void TForm1::NbrReverseEdtChange()
 {
     NbrReverse = NbrReverseEdt->value();
     // The flip-rule line; its first wording, the layout's, differs from this one.
-    Label4->setText(TranslateCount(
-        "TForm1", QT_TRANSLATE_N_NOOP("TForm1", "Coins will flip when %n have been selected"),
-        NbrReverse));
+    Label4->setText(FlipRule(NbrReverse));
     FitToText(Label4);
 }
 

@@ -71,6 +71,8 @@ private:
         case Growth::Fill:
             if (!children.empty())
                 holdChildren(i, children);
+            else if (control.growth == Growth::Fill)
+                rect.setWidth(std::max(rect.width(), control.textWidth));
             break;
         case Growth::Label: fitLabel(i); break;
         case Growth::Button: rect.setWidth(std::max(rect.width(), control.textWidth)); break;
@@ -82,12 +84,13 @@ private:
     {
         const FitControl& control = controls_[i];
         QRect& rect = rects_[i];
-        rect.setWidth(std::max(rect.width(), control.textWidth));
+        rect.setSize({std::max(rect.width(), control.textWidth),
+                      std::max(rect.height(), control.textHeight)});
         // Beside the pane there is room up to the widest window; beyond it the label wraps.
         const int room = limits_.maxWindowWidth - limits_.margin - windowLeft(i);
         if (rect.width() > room && control.heightForWidth) {
             rect.setWidth(std::max(control.rect.width(), room));
-            rect.setHeight(std::max(control.rect.height(), control.heightForWidth(rect.width())));
+            rect.setHeight(std::max(rect.height(), control.heightForWidth(rect.width())));
         }
     }
 
@@ -106,19 +109,31 @@ private:
         }
     }
 
-    // A child that grew taller pushes down the children that the layout puts below it, and the
-    // parent grows with them; a child that no longer fits its parent's inside widens it.
+    // A child that grew taller over the children that the layout puts below it pushes them down
+    // as far as it reaches, and the parent grows with them; a child that no longer fits its
+    // parent's inside widens it.
     void holdChildren(int i, const std::vector<int>& children)
     {
         const FitControl& parent = controls_[i];
-        for (int grown : children) {
+        std::vector<int> byTop = children;
+        std::stable_sort(byTop.begin(), byTop.end(), [this](int a, int b) {
+            return controls_[a].rect.top() < controls_[b].rect.top();
+        });
+        for (int grown : byTop) {
             const QRect& laidOut = controls_[grown].rect;
-            const int taller = rects_[grown].height() - laidOut.height();
-            if (taller <= 0)
+            if (rects_[grown].height() <= laidOut.height())
                 continue;
-            for (int below : children)
-                if (controls_[below].rect.top() >= laidOut.top() + laidOut.height())
-                    rects_[below].translate(0, taller);
+            std::vector<int> below;
+            int top = rects_[grown].top() + rects_[grown].height();
+            for (int child : children) {
+                if (controls_[child].rect.top() >= laidOut.top() + laidOut.height()) {
+                    below.push_back(child);
+                    top = std::min(top, rects_[child].top());
+                }
+            }
+            const int reach = rects_[grown].top() + rects_[grown].height() - top;
+            for (int child : below)
+                rects_[child].translate(0, std::max(0, reach));
         }
 
         int width = parent.rect.width();

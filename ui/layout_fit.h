@@ -16,7 +16,7 @@ enum class Growth {
     Label,   // keeps its top-left corner; widens, or wraps where the window may grow no wider
     Button,  // widens; in a frame it stays centred
     Frame,   // widens for its caption and its children, and keeps them centred
-    Fill,    // as wide as its parent; as high as its children need
+    Fill,    // as wide as its parent, which grows for its text; as high as its children need
 };
 
 // One control of the layout, in the window's pixels, relative to its parent's client area.
@@ -27,6 +27,8 @@ struct FitControl {
     QRect rect;
     // The width its text needs on one line: a frame's the widest of its caption and its items.
     int textWidth = 0;
+    // A label's height on one line, where its font sets lines higher than the layout's.
+    int textHeight = 0;
     // A label's height wrapped at a width; only asked of labels that must wrap.
     std::function<int(int)> heightForWidth;
     // Where the parent's frame leaves its children room: a child that ends more than this far
@@ -42,8 +44,9 @@ struct FitLimits {
 };
 
 // The controls' rectangles, in the order given, once every text has room: a control grows only
-// as far as its text needs, a grown label moves the controls below it down, and a parent grows
-// with what it holds. Where every text fits its rectangle the result is the rectangles given.
+// as far as its text needs, a label grown over the controls below it moves them down, and a
+// parent grows with what it holds. Where every text fits its rectangle the result is the rectangles
+// given.
 std::vector<QRect> FitToTexts(const std::vector<FitControl>& controls, const FitLimits& limits);
 
 // rect, relative to a parent this wide, where right to left puts it.

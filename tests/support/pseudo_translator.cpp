@@ -57,7 +57,8 @@ QString PseudoLine(const QString& line)
     }
     if (!line.trimmed().isEmpty()) {
         // The brackets and the blank count towards the 40 %.
-        const int tildes = std::max(1, static_cast<int>(std::ceil(static_cast<double>(line.size()) * 0.4)) - 3);
+        const int tildes =
+            std::max(1, static_cast<int>(std::ceil(static_cast<double>(line.size()) * 0.4)) - 3);
         out += u' ' + QString(tildes, u'~');
     }
     return out;

@@ -72,6 +72,7 @@ private slots:
     void textsThatFitChangeNothing();
     void longLabelWidensTheWindow();
     void labelBeyondTheWidestWindowWraps();
+    void tallerLineMovesWhatItReaches();
     void buttonStaysCentredInItsFrame();
     void frameWidensForItsCaption();
     void mirrored();
@@ -105,13 +106,30 @@ void LayoutFitTest::labelBeyondTheWidestWindowWraps()
     // B's 220 pixels in the 105 left beside the pane: three lines.
     const std::vector<QRect> rects = Fitted(SmallWindow(40, 220, 30, 0));
     QCOMPARE(rects[5], QRect(40, 15, 105, 30));
-    // What lies below it moves down by what it grew; the label above and the pane stay.
-    QCOMPARE(rects[6], QRect(40, 50, 50, 15));
+    // What lies below it moves down as far as it now reaches; the label above and the pane stay.
+    QCOMPARE(rects[6], QRect(40, 45, 50, 15));
     QCOMPARE(rects[4], QRect(40, 5, 40, 10));
     QCOMPARE(rects[3], QRect(5, 5, 30, 40));
-    QCOMPARE(rects[2], QRect(0, 0, 150, 70));
-    QCOMPARE(rects[1], QRect(0, 70, 150, 10));
-    QCOMPARE(rects[0], QRect(0, 0, 150, 80));
+    QCOMPARE(rects[2], QRect(0, 0, 150, 65));
+    QCOMPARE(rects[1], QRect(0, 65, 150, 10));
+    QCOMPARE(rects[0], QRect(0, 0, 150, 75));
+}
+
+void LayoutFitTest::tallerLineMovesWhatItReaches()
+{
+    // A's font sets its line 14 high: B, right under it, and all below B move down by 4.
+    std::vector<FitControl> controls = SmallWindow(40, 20, 30, 0);
+    controls[4].textHeight = 14;
+    const std::vector<QRect> rects = Fitted(controls);
+    QCOMPARE(rects[4], QRect(40, 5, 40, 14));
+    QCOMPARE(rects[5], QRect(40, 19, 30, 10));
+    QCOMPARE(rects[6], QRect(40, 34, 50, 15));
+    QCOMPARE(rects[0], QRect(0, 0, 100, 64));
+    // Higher than the layout's line, but clear of what lies below: nothing moves.
+    controls[4].textHeight = 0;
+    controls[5].textHeight = 14;
+    QCOMPARE(Fitted(controls)[6], QRect(40, 30, 50, 15));
+    QCOMPARE(Fitted(controls)[0], QRect(0, 0, 100, 60));
 }
 
 void LayoutFitTest::buttonStaysCentredInItsFrame()

@@ -171,5 +171,9 @@ void CoinButton::nextCheckState()
 
 void CoinButton::fitToText()
 {
+    // Right to left the letter stays on its right edge, as a label does.
+    const int right = geometry().right();
     resize(sizeHint());
+    if (isRightToLeft())
+        move(right + 1 - width(), y());
 }

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent)
 {
@@ -72,6 +74,19 @@ void RadioGroup::changeEvent(QEvent* event)
         arrangeItems();
 }
 
+QSize RadioGroup::minimumSizeHint() const
+{
+    QSize size = QGroupBox::minimumSizeHint();
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect area =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int frame = width() - area.width() + 2 * fontMetrics().averageCharWidth();
+    for (int i = 0; i < count(); ++i)
+        size.setWidth(std::max(size.width(), item(i)->sizeHint().width() + frame));
+    return size;
+}
+
 void RadioGroup::arrangeItems()
 {
     const int n = count();
@@ -86,6 +101,8 @@ void RadioGroup::arrangeItems()
     for (int i = 0; i < n; ++i) {
         const int top = area.top() + area.height() * i / n;
         const int bottom = area.top() + area.height() * (i + 1) / n;
-        item(i)->setGeometry(area.left() + inset, top, area.width() - 2 * inset, bottom - top);
+        item(i)->setGeometry(QStyle::visualRect(
+            layoutDirection(), rect(),
+            QRect(area.left() + inset, top, area.width() - 2 * inset, bottom - top)));
     }
 }

@@ -10,7 +10,8 @@
 class QRadioButton;
 
 // A captioned group of exclusive choices in one column. The items share the height below the
-// caption equally and take the group's background, whatever the group's parent paints.
+// caption equally and take the group's background, whatever the group's parent paints; right to
+// left they stand mirrored.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
     RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
 
     int count() const;
+
+    // Wide enough for the caption and for every item whole.
+    QSize minimumSizeHint() const override;
     QRadioButton* item(int index) const;
 
     // -1 while no item is chosen.

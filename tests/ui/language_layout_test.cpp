@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+// The window in every language it has a catalogue for and in the tests' pseudo-language, at the
+// density ctest gives it (96, 120 and 144 dpi): no text cut, no control over another, each
+// inside its parent and the window, the window no larger than 1280 x 1024 at 120 dpi; and right
+// to left the whole window mirrored, coin 1 rightmost.
+
+#include "tests/support/pseudo_translator.h"
+#include "tests/support/window_fixture.h"
+#include "ui/U_Flipsy2.h"
+#include "ui/translations.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/radio_group.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kPseudo = QStringLiteral("pseudo");
+// The layout's own language, with no catalogue.
+const QString kEnglish = QStringLiteral("en");
+
+// The controls of the layout that show a text or hold others, and the coin letters.
+const char* const kControls[] = {
+    "StaticText1", "Panel1",    "Label1",          "Label2",    "Proto",       "Label3",
+    "Label4",      "Label5",    "Label6",          "Memo1",     "NbrCoinsEdt", "NbrReverseEdt",
+    "ResetBtn",    "GroupBox1", "NbrSolutionsGrp", "SearchBtn",
+};
+
+// The text as it shows: blanks at its end take no room that a reader misses.
+QString Shown(const QString& text)
+{
+    QString shown = text;
+    while (shown.endsWith(u' '))
+        shown.chop(1);
+    return shown;
+}
+
+// The widgets whose rectangles are checked, with the radio items and the shown coin letters.
+std::vector<QWidget*> Controls(TForm1* window)
+{
+    std::vector<QWidget*> controls;
+    for (const char* name : kControls)
+        controls.push_back(window->findChild<QWidget*>(QLatin1String(name)));
+    for (CoinButton* coin : window->CoinLabels)
+        if (coin->isVisible())
+            controls.push_back(coin);
+    for (int i = 0; i < window->NbrSolutionsGrp->count(); ++i)
+        controls.push_back(window->NbrSolutionsGrp->item(i));
+    return controls;
+}
+
+// What of widget's text its rectangle cuts off, or empty.
+QString CutText(QWidget* widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    QStyle* style = widget->style();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QRect room = label->contentsRect();
+        const QString text = Shown(label->text());
+        if (label->wordWrap()) {
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+            for (const QString& word : text.split(u' '))
+                if (metrics.horizontalAdvance(word) > room.width())
+                    return QStringLiteral("the word \"%1\" is wider than %2")
+                        .arg(word)
+                        .arg(room.width());
+            if (wrapped.height() > room.height())
+                return QStringLiteral("%1 pixels high wrapped in %2")
+                    .arg(wrapped.height())
+                    .arg(room.height());
+            return QString();
+        }
+        if (metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height())
+            return QStringLiteral("%1 x %2 in %3 x %4")
+                .arg(metrics.horizontalAdvance(text))
+                .arg(metrics.height())
+                .arg(room.width())
+                .arg(room.height());
+        return QString();
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+                           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio) +
+                           metrics.horizontalAdvance(Shown(radio->text()));
+        if (needed > radio->width())
+            return QStringLiteral("%1 in %2").arg(needed).arg(radio->width());
+        return QString();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int needed = metrics.horizontalAdvance(Shown(button->text()));
+        if (needed > room.width())
+            return QStringLiteral("%1 in %2").arg(needed).arg(room.width());
+        return QString();
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        // The style sizes a caption by its ink, which may end short of the last advance.
+        const int ink = metrics.boundingRect(Shown(frame->title())).width();
+        if (caption.width() < ink || !frame->rect().contains(caption))
+            return QStringLiteral("caption %6 at %1,%2 %3x%4 in %5 wide")
+                .arg(caption.x())
+                .arg(caption.y())
+                .arg(caption.width())
+                .arg(caption.height())
+                .arg(frame->width())
+                .arg(ink);
+        return QString();
+    }
+    return QString();
+}
+
+QString RectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// Every fault of the window's layout, one line each.
+QStringList LayoutFaults(TForm1* window)
+{
+    QStringList faults;
+    const std::vector<QWidget*> controls = Controls(window);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = controls[i];
+        const QString name = control->objectName().isEmpty() ? control->metaObject()->className()
+                                                             : control->objectName();
+        const QString cut = CutText(control);
+        if (!cut.isEmpty())
+            faults << QStringLiteral("%1 cuts its text: %2").arg(name, cut);
+        const QWidget* parent = control->parentWidget();
+        if (!parent->rect().contains(control->geometry()))
+            faults << QStringLiteral("%1 at %2 leaves %3, %4")
+                          .arg(name, RectText(control->geometry()), parent->objectName(),
+                               RectText(parent->rect()));
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!window->rect().contains(inWindow))
+            faults << QStringLiteral("%1 leaves the window").arg(name);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* other = controls[j];
+            if (other->parentWidget() != parent)
+                continue;
+            // The first coin letter covers the template, as it is made to.
+            const bool template1 = (control == window->Proto && other == window->CoinLabels[0]) ||
+                                   (other == window->Proto && control == window->CoinLabels[0]);
+            if (!template1 && control->geometry().intersects(other->geometry()))
+                faults << QStringLiteral("%1 at %2 overlaps %3 at %4")
+                              .arg(name, RectText(control->geometry()), other->objectName(),
+                                   RectText(other->geometry()));
+        }
+    }
+    if (window->logicalDpiY() == 120 && (window->width() > 1280 || window->height() > 1024))
+        faults
+            << QStringLiteral("the window is %1 x %2").arg(window->width()).arg(window->height());
+    return faults;
+}
+
+// A language's catalogues for as long as it lives: the pseudo-language's translator, or the
+// program's and Qt's catalogues of a language.
+class Language {
+public:
+    explicit Language(const QString& name)
+    {
+        if (name == kPseudo) {
+            pseudo_ = std::make_unique<support::PseudoTranslator>();
+            QCoreApplication::installTranslator(pseudo_.get());
+        } else if (name != kEnglish) {
+            catalogues_ = std::make_unique<Translations>(QStringList{name});
+        }
+    }
+    ~Language()
+    {
+        if (pseudo_)
+            QCoreApplication::removeTranslator(pseudo_.get());
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    bool loaded() const { return !catalogues_ || !catalogues_->language().isEmpty(); }
+
+private:
+    std::unique_ptr<support::PseudoTranslator> pseudo_;
+    std::unique_ptr<Translations> catalogues_;
+};
+
+// The geometry of each control of kControls and of the coin letters, by name.
+std::map<QString, QRect> Geometries(TForm1* window)
+{
+    std::map<QString, QRect> rects;
+    for (QWidget* control : Controls(window))
+        rects[control->objectName().isEmpty() ? control->property("text").toString()
+                                              : control->objectName()] = control->geometry();
+    return rects;
+}
+
+}  // namespace
+
+class LanguageLayoutTest : public support::WindowTestObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void languages_data();
+    void languages();
+    void rightToLeftMirrors();
+
+private:
+    QStringList catalogues_;
+    support::WindowFixture window;
+};
+
+void LanguageLayoutTest::initTestCase()
+{
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("flipsy_*.qm")}))
+        catalogues_ << file.mid(7, file.size() - 10);
+    if (catalogues_.isEmpty())
+        qInfo("no catalogues under :/i18n: the pseudo-language alone, at %d dpi",
+              QGuiApplication::primaryScreen()->logicalDotsPerInch() > 0
+                  ? static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInch())
+                  : 0);
+    else
+        qInfo("the pseudo-language and %s at %d dpi", qPrintable(catalogues_.join(u' ')),
+              static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+}
+
+void LanguageLayoutTest::cleanup()
+{
+    window.close();
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+}
+
+void LanguageLayoutTest::languages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("en") << kEnglish << false;
+    QTest::newRow("pseudo") << kPseudo << false;
+    QTest::newRow("pseudo right to left") << kPseudo << true;
+    for (const QString& language : catalogues_)
+        QTest::newRow(qPrintable(language)) << language << false;
+}
+
+void LanguageLayoutTest::languages()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    const Language catalogues(language);
+    QVERIFY(catalogues.loaded());
+    if (rightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(window.open());
+    // A text that no catalogue translated shows without the pseudo-language's brackets.
+    if (language == kPseudo)
+        QVERIFY2(window->Label1->text().startsWith(u'['), qPrintable(window->Label1->text()));
+
+    const QStringList faults = LayoutFaults(window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n   "))));
+
+    if (QGuiApplication::isRightToLeft()) {
+        // The pane right of the column, coin 1 rightmost and the row running left.
+        QVERIFY(window->Memo1->x() >= window->Label2->geometry().right());
+        QVERIFY(window->Memo1->x() >= window->GroupBox1->geometry().right());
+        for (int slot = 1; slot < window->NbrCoins; ++slot)
+            QVERIFY(window->CoinLabels[slot]->geometry().right() <
+                    window->CoinLabels[slot - 1]->x());
+    }
+}
+
+void LanguageLayoutTest::rightToLeftMirrors()
+{
+    // Each control where the left-to-right window has it, mirrored inside its parent.
+    std::map<QString, QRect> leftToRight;
+    std::map<QString, int> parentWidths;
+    {
+        const Language pseudo(kPseudo);
+        QVERIFY(window.open());
+        leftToRight = Geometries(window.get());
+        for (QWidget* control : Controls(window.get()))
+            parentWidths[control->objectName().isEmpty() ? control->property("text").toString()
+                                                         : control->objectName()] =
+                control->parentWidget()->width();
+        window.close();
+    }
+    const Language pseudo(kPseudo);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(window.open());
+    const std::map<QString, QRect> mirrored = Geometries(window.get());
+    QCOMPARE(mirrored.size(), leftToRight.size());
+    for (const auto& [name, rect] : leftToRight) {
+        const int width = parentWidths[name];
+        const QRect expected(width - rect.left() - rect.width(), rect.top(), rect.width(),
+                             rect.height());
+        QVERIFY2(mirrored.at(name) == expected,
+                 qPrintable(QStringLiteral("%1 at %2, not %3")
+                                .arg(name, RectText(mirrored.at(name)), RectText(expected))));
+    }
+}
+
+QTEST_MAIN(LanguageLayoutTest)
+#include "language_layout_test.moc"
