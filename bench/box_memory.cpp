@@ -42,8 +42,8 @@ int main(int argc, char* argv[])
     window.show();
     window.activateWindow();
     QApplication::processEvents();
-    window.NbrCoinsEdt->setValue(3);
-    window.NbrReverseEdt->setValue(3);
+    window.findChild<SpinEntry*>("NbrCoinsEdt")->setValue(3);
+    window.findChild<SpinEntry*>("NbrReverseEdt")->setValue(3);
 
     // Answers each box once it has been shown and painted.
     QTimer answer;
@@ -60,9 +60,9 @@ int main(int argc, char* argv[])
 
     std::printf("boxes  resident MB\n%5d  %6.1f\n", 0, ResidentMegabytes());
     for (int box = 1; box <= boxes; ++box) {
-        window.ResetBtn->click();
+        window.findChild<QPushButton*>("ResetBtn")->click();
         for (int slot = 0; slot < 3; ++slot)
-            window.CoinLabels[slot]->click();
+            window.findChild<CoinButton*>(QStringLiteral("Coin%1").arg(slot + 1))->click();
         if (box % step == 0)
             std::printf("%5d  %6.1f\n", box, ResidentMegabytes());
     }

@@ -29,12 +29,14 @@ public:
     {
         form_.show();
         paints_.painted = false;
-        form_.Memo1->viewport()->installEventFilter(&paints_);
+        form_.findChild<QPlainTextEdit*>("Memo1")->viewport()->installEventFilter(&paints_);
         paints_.Wait();
-        form_.NbrCoinsEdt->setValue(static_cast<int32_t>(state.range(0)));
-        form_.NbrReverseEdt->setMaximum(static_cast<int32_t>(state.range(0)));
-        form_.NbrReverseEdt->setValue(static_cast<int32_t>(state.range(1)));
-        form_.NbrSolutionsGrp->setCurrentIndex(static_cast<int>(state.range(2)));
+        auto* perMove = form_.findChild<SpinEntry*>("NbrReverseEdt");
+        form_.findChild<SpinEntry*>("NbrCoinsEdt")->setValue(static_cast<int32_t>(state.range(0)));
+        perMove->setMaximum(static_cast<int32_t>(state.range(0)));
+        perMove->setValue(static_cast<int32_t>(state.range(1)));
+        form_.findChild<RadioGroup*>("NbrSolutionsGrp")
+            ->setCurrentIndex(static_cast<int>(state.range(2)));
     }
 
     TForm1& form() { return form_; }
@@ -70,7 +72,7 @@ void BM_SearchHandler(benchmark::State& state)
     Window window(state);
     for (auto _ : state) {
         // What the button does on a click: its signal calls the handler directly.
-        emit window.form().SearchBtn->clicked();
+        emit window.form().findChild<QPushButton*>("SearchBtn")->clicked();
         state.PauseTiming();
         // The redraw that the report asks for comes before the next call, outside the figure.
         window.paints().painted = false;
@@ -84,7 +86,7 @@ void BM_PressToLastRedraw(benchmark::State& state)
     Window window(state);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        window.form().SearchBtn->click();
+        window.form().findChild<QPushButton*>("SearchBtn")->click();
         window.paints().painted = false;
         if (!window.paints().Wait()) {
             state.SkipWithError("the pane did not redraw within 10 s");

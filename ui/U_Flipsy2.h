@@ -6,17 +6,16 @@
 #include "engine/coin_row.h"
 #include "engine/node_queue.h"
 #include "ui/maximise_refusal.h"
-#include "ui/widgets/coin_button.h"
 #include "ui/window_centring.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 
 class ClickLabel;
-class QFont;
+class CoinButton;
+class CoinLetterRow;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -25,10 +24,18 @@ class QPushButton;
 class RadioGroup;
 class ScreenCentredBox;
 class SpinEntry;
-struct DesignRect;
+
+// Where play stands, as the window reports it after each change: the counts it plays with, the
+// moves made since the last reset, and the nodes that the queue holds.
+struct PlayState {
+    int32_t NbrCoins = 0;
+    int32_t NbrReverse = 0;
+    int32_t MoveCount = 0;
+    int32_t Queued = 0;
+};
 
 // The main window: help text on the left; counts, coin row, reset and search on the right;
-// the credit line along the bottom.
+// the credit line along the bottom. Its controls are found by their object names.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -39,32 +46,9 @@ public:
     // to tell the frame it is going to give the window.
     void setVisible(bool visible) override;
 
-    // The controls, owned by the window through Qt's parents. The constructor creates them in
-    // stacking order, which is not this order.
-    ClickLabel* StaticText1;  // the credit line along the bottom; a click opens the web site
-    QFrame* Panel1;           // the panel above it, holding every other control
-    QPlainTextEdit* Memo1;    // the text pane: the help text, then each search's report
-    QLabel* Label1;           // caption of the coin count entry
-    QLabel* Label2;           // caption of the per-move entry
-    SpinEntry* NbrCoinsEdt;
-    SpinEntry* NbrReverseEdt;
-    QPushButton* ResetBtn;
-    ClickLabel* Proto;     // template of the coin letters, under the first of them
-    QLabel* Label3;        // instruction line: how to select
-    QLabel* Label4;        // the flip-rule line, rewritten whenever k changes
-    QLabel* Label5;        // instruction line: how to withdraw a selection
-    QLabel* Label6;        // the goal line
-    QGroupBox* GroupBox1;  // the "Program search" frame
-    RadioGroup* NbrSolutionsGrp;
-    QPushButton* SearchBtn;
-
-    // The play state. The coin letters are the board: their faces are the coins' and their colours
-    // the selection.
-    engine::NodeQueue Queue;
-    int32_t NbrCoins = 0;
-    int32_t NbrReverse = 0;
-    std::array<CoinButton*, engine::kCoinSlots> CoinLabels{};
-    int32_t MoveCount = 0;
+signals:
+    // After every reset, change of a count, move and search.
+    void playChanged(const PlayState& state);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -73,6 +57,8 @@ private:
     // The handlers. Each runs from a connection that stops its errors there (connectHandler).
     void StaticText1Click();
     void SearchBtnClick();
+    // Makes the coin letters; the constructor runs it once the layout stands.
+    void FormCreate();
     void ResetBtnClick();
     void NbrCoinsEdtChange();
     // slot is the coin letter's, or engine::kNoSlot for the template; the connection knows which.
@@ -84,37 +70,39 @@ private:
     template <typename Sender, typename Signal, typename Handler>
     void connectHandler(Sender* sender, Signal signal, Handler handler);
 
-    // One for each kind of control, or for a control of its own kind; the constructor runs them
-    // in stacking order.
-    ClickLabel* createCreditLine();
-    QFrame* createPanel();
-    QLabel* createLabel(const char* name, const QString& text, const QFont& font,
-                        const DesignRect& rect);
-    ClickLabel* createTemplateLetter();
-    QPlainTextEdit* createPane();
-    SpinEntry* createEntry(const char* name, int32_t minimum, int32_t maximum, int32_t value,
-                           const DesignRect& rect);
-    QPushButton* createButton(const char* name, const QString& text, QWidget* parent,
-                              const DesignRect& rect);
-    QGroupBox* createSearchFrame();
-    RadioGroup* createSolutionChoice();
-
-    // Makes the coin letters; the constructor runs it once the layout stands.
-    void FormCreate();
     // The reset proper, without bounding an entry first: a count being typed takes effect at once.
-    void ResetBoard();
+    void resetBoard();
     void ResetCoinLabels();
-    engine::CoinRow ReadCoinRow() const;
-    void ShowCoinRow(const engine::CoinRow& row);
-    void EnterCoinRow();
-    void LeaveCoinRow(CoinButton::Exit how);
-    void AnnounceMove(const engine::CoinRow& before, const engine::CoinRow& after);
+    void reportPlay();
 
-    // Where the focus was when the key took it into the coin row, and which coin it left there.
-    QPointer<QWidget> rowReturn_;
-    // Tells screen readers what a move turned over: it shows, unseen, to be heard.
-    ClickLabel* moveNote_ = nullptr;
-    QPointer<CoinButton> rowCoin_;
+    // The controls, owned by the window through Qt's parents. The constructor creates them in
+    // stacking order, which is not this order.
+    ClickLabel* StaticText1 = nullptr;  // the credit line along the bottom; a click opens the site
+    QFrame* Panel1 = nullptr;           // the panel above it, holding every other control
+    QPlainTextEdit* Memo1 = nullptr;    // the text pane: the help text, then each search's report
+    QLabel* Label1 = nullptr;           // caption of the coin count entry
+    QLabel* Label2 = nullptr;           // caption of the per-move entry
+    SpinEntry* NbrCoinsEdt = nullptr;
+    SpinEntry* NbrReverseEdt = nullptr;
+    QPushButton* ResetBtn = nullptr;
+    ClickLabel* Proto = nullptr;     // template of the coin letters, under the first of them
+    QLabel* Label3 = nullptr;        // instruction line: how to select
+    QLabel* Label4 = nullptr;        // the flip-rule line, rewritten whenever k changes
+    QLabel* Label5 = nullptr;        // instruction line: how to withdraw a selection
+    QLabel* Label6 = nullptr;        // the goal line
+    QGroupBox* GroupBox1 = nullptr;  // the "Program search" frame
+    RadioGroup* NbrSolutionsGrp = nullptr;
+    QPushButton* SearchBtn = nullptr;
+
+    // The play state. The coin letters are the board: their faces are the coins' and their colours
+    // the selection; the row reads and shows them.
+    engine::NodeQueue Queue;
+    int32_t NbrCoins = 0;
+    int32_t NbrReverse = 0;
+    std::array<CoinButton*, engine::kCoinSlots> CoinLabels{};
+    int32_t MoveCount = 0;
+
+    CoinLetterRow* coinRow_ = nullptr;
     // Made at the first win, and shown again at each.
     ScreenCentredBox* congratulations_ = nullptr;
 

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "engine/coin_row.h"
 #include "ui/U_Flipsy2.h"
 #include "ui/flipsy_application.h"
+#include "ui/widgets/coin_button.h"
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 namespace support {
@@ -41,8 +44,15 @@ public:
     TForm1* operator->() const { return window_.get(); }
     TForm1& operator*() const { return *window_; }
 
+    // Where play stood at the window's last report of it.
+    const PlayState& play() const { return play_; }
+
 private:
     std::unique_ptr<TForm1> window_;
+    PlayState play_;
 };
+
+// The coin letters, slot 0 to 9, found by the names that the window gives them.
+std::array<CoinButton*, engine::kCoinSlots> CoinLetters(const QWidget& window);
 
 }  // namespace support

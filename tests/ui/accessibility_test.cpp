@@ -152,7 +152,7 @@ void AccessibilityTest::cleanup()
 // From the letter's caption and colour, which are what a sighted player reads.
 QString AccessibilityTest::expectedCoinName(int slot) const
 {
-    const CoinButton* letter = window->CoinLabels[slot];
+    const CoinButton* letter = support::CoinLetters(*window)[slot];
     return QStringLiteral("Coin %1, %2, %3")
         .arg(slot + 1)
         .arg(letter->face() == QLatin1String("T") ? "tails" : "heads")
@@ -162,27 +162,28 @@ QString AccessibilityTest::expectedCoinName(int slot) const
 void AccessibilityTest::controlNames()
 {
     TForm1& w = *window;
+    RadioGroup* choice = w.findChild<RadioGroup*>("NbrSolutionsGrp");
     // clang-format off
     const std::vector<std::pair<QWidget*, QString>> names = {
         {&w, QStringLiteral("Flipsy V2.0")},
-        {w.Memo1, QStringLiteral("Help and search results")},
-        {w.Label1, QStringLiteral("Number of coins(3 to 10)")},
-        {w.NbrCoinsEdt, QStringLiteral("Number of coins(3 to 10)")},
-        {w.Label2, QStringLiteral("Number to reverse for each turn (2 to # of coins)")},
-        {w.NbrReverseEdt, QStringLiteral("Number to reverse for each turn (2 to # of coins)")},
-        {w.Label6, QStringLiteral("Change all Heads to Tails")},
-        {w.Label3, QStringLiteral("Click letters to select coins to flip")},
-        {w.Label4, QStringLiteral("Flip will occur when 5 have been selected  ")},
-        {w.Label5, QStringLiteral("Reclick a selected letter to unselect it.  ")},
-        {w.Proto, QStringLiteral("Template letter, not a coin")},
-        {w.ResetBtn, QStringLiteral("Reset coins")},
-        {w.GroupBox1, QStringLiteral("Program search")},
-        {w.NbrSolutionsGrp, QStringLiteral("Solutions to show")},
-        {w.NbrSolutionsGrp->item(0), QStringLiteral("Shortest  solution")},
-        {w.NbrSolutionsGrp->item(1), QStringLiteral("First 10 solutions")},
-        {w.NbrSolutionsGrp->item(2), QStringLiteral("First 100 solutions")},
-        {w.SearchBtn, QStringLiteral("Search for solutions")},
-        {w.StaticText1,
+        {w.findChild<QPlainTextEdit*>("Memo1"), QStringLiteral("Help and search results")},
+        {w.findChild<QLabel*>("Label1"), QStringLiteral("Number of coins(3 to 10)")},
+        {w.findChild<SpinEntry*>("NbrCoinsEdt"), QStringLiteral("Number of coins(3 to 10)")},
+        {w.findChild<QLabel*>("Label2"), QStringLiteral("Number to reverse for each turn (2 to # of coins)")},
+        {w.findChild<SpinEntry*>("NbrReverseEdt"), QStringLiteral("Number to reverse for each turn (2 to # of coins)")},
+        {w.findChild<QLabel*>("Label6"), QStringLiteral("Change all Heads to Tails")},
+        {w.findChild<QLabel*>("Label3"), QStringLiteral("Click letters to select coins to flip")},
+        {w.findChild<QLabel*>("Label4"), QStringLiteral("Flip will occur when 5 have been selected  ")},
+        {w.findChild<QLabel*>("Label5"), QStringLiteral("Reclick a selected letter to unselect it.  ")},
+        {w.findChild<ClickLabel*>("Proto"), QStringLiteral("Template letter, not a coin")},
+        {w.findChild<QPushButton*>("ResetBtn"), QStringLiteral("Reset coins")},
+        {w.findChild<QGroupBox*>("GroupBox1"), QStringLiteral("Program search")},
+        {choice, QStringLiteral("Solutions to show")},
+        {choice->item(0), QStringLiteral("Shortest  solution")},
+        {choice->item(1), QStringLiteral("First 10 solutions")},
+        {choice->item(2), QStringLiteral("First 100 solutions")},
+        {w.findChild<QPushButton*>("SearchBtn"), QStringLiteral("Search for solutions")},
+        {w.findChild<ClickLabel*>("StaticText1"),
          QStringLiteral("Open the Flipsy web page, flipsy.example.org, in the browser")},
     };
     // clang-format on
@@ -190,16 +191,17 @@ void AccessibilityTest::controlNames()
         QVERIFY2(NameOf(widget) == name,
                  qPrintable(QStringLiteral("%1 reads \"%2\", not \"%3\"")
                                 .arg(widget->objectName(), NameOf(widget), name)));
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.StaticText1)->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.findChild<ClickLabel*>("StaticText1"))
+                 ->text(QAccessible::Description),
              QString::fromUtf8(kCreditText).arg(QLatin1String(kCreditHost)));
 
     // The pane and the entries still read out what they hold.
-    QCOMPARE(ValueOf(w.Memo1), QString::fromUtf8(kHelpText));
-    QCOMPARE(ValueOf(w.NbrCoinsEdt), QStringLiteral("7"));
-    QCOMPARE(ValueOf(w.NbrReverseEdt), QStringLiteral("5"));
+    QCOMPARE(ValueOf(w.findChild<QPlainTextEdit*>("Memo1")), QString::fromUtf8(kHelpText));
+    QCOMPARE(ValueOf(w.findChild<SpinEntry*>("NbrCoinsEdt")), QStringLiteral("7"));
+    QCOMPARE(ValueOf(w.findChild<SpinEntry*>("NbrReverseEdt")), QStringLiteral("5"));
 
     for (int slot = 0; slot < engine::kCoinSlots; ++slot)
-        QCOMPARE(NameOf(w.CoinLabels[slot]),
+        QCOMPARE(NameOf(support::CoinLetters(w)[slot]),
                  QStringLiteral("Coin %1, heads, not selected").arg(slot + 1));
 }
 
@@ -215,11 +217,11 @@ void AccessibilityTest::noControlIsNameless()
         pending.pop_back();
         ++walked;
         QObject* object = iface->object();
-        if (object != window->Panel1)
+        if (object != window->findChild<QFrame*>("Panel1"))
             QVERIFY2(!iface->text(QAccessible::Name).isEmpty(),
                      qPrintable(QStringLiteral("%1 (%2) has no name")
                                     .arg(object->objectName(), object->metaObject()->className())));
-        if (object == window->Memo1)
+        if (object == window->findChild<QPlainTextEdit*>("Memo1"))
             continue;
         for (int i = 0; i < iface->childCount(); ++i)
             pending.push_back(iface->child(i));
@@ -232,15 +234,15 @@ void AccessibilityTest::noControlIsNameless()
 void AccessibilityTest::coinNamesFollowPlay()
 {
     // Two coins a move, typed in as a player does; the entry keeps the focus, as letters take none.
-    support::ClickAt(window->NbrReverseEdt);
+    support::ClickAt(window->findChild<SpinEntry*>("NbrReverseEdt"));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
     QTest::keyClick(window->windowHandle(), Qt::Key_End);
     QTest::keyClick(window->windowHandle(), '2');
-    QCOMPARE(window->NbrReverse, 2);
+    QCOMPARE(window.play().NbrReverse, 2);
     NameEvents().clear();
 
-    const auto coin = [this](int number) { return window->CoinLabels[number - 1]; };
+    const auto coin = [this](int number) { return support::CoinLetters(*window)[number - 1]; };
     const struct Step {
         const char* what;
         std::function<void()> act;
@@ -256,10 +258,10 @@ void AccessibilityTest::coinNamesFollowPlay()
          {{1, "heads, selected"}, {1, "tails, not selected"}, {3, "tails, not selected"}}},
         {"select a tail", [&] { support::ClickAt(coin(1)); }, {{1, "tails, selected"}}},
         {"reset: only the changed coins are announced",
-         [&] { support::ClickAt(window->ResetBtn); },
+         [&] { support::ClickAt(window->findChild<QPushButton*>("ResetBtn")); },
          {{1, "heads, not selected"}, {3, "heads, not selected"}}},
         {"a search on a fresh row announces nothing",
-         [&] { support::ClickAt(window->SearchBtn); },
+         [&] { support::ClickAt(window->findChild<QPushButton*>("SearchBtn")); },
          {}},
     };
     // clang-format on
@@ -268,9 +270,9 @@ void AccessibilityTest::coinNamesFollowPlay()
         NameEvents().clear();
         step.act();
         std::vector<NameEvent> coinEvents;
+        const auto letters = support::CoinLetters(*window);
         for (const NameEvent& event : NameEvents())
-            if (std::find(window->CoinLabels.cbegin(), window->CoinLabels.cend(), event.object) !=
-                window->CoinLabels.cend())
+            if (std::find(letters.cbegin(), letters.cend(), event.object) != letters.cend())
                 coinEvents.push_back(event);
 
         QStringList seen;
@@ -286,11 +288,11 @@ void AccessibilityTest::coinNamesFollowPlay()
             QVERIFY(coinEvents[i].object == coin(step.announced[i].first));
 
         for (int slot = 0; slot < engine::kCoinSlots; ++slot)
-            QVERIFY2(NameOf(window->CoinLabels[slot]) == expectedCoinName(slot),
+            QVERIFY2(NameOf(support::CoinLetters(*window)[slot]) == expectedCoinName(slot),
                      qPrintable(QStringLiteral("%1: coin %2 reads \"%3\"")
                                     .arg(step.what)
                                     .arg(slot + 1)
-                                    .arg(NameOf(window->CoinLabels[slot]))));
+                                    .arg(NameOf(support::CoinLetters(*window)[slot]))));
     }
 }
 
@@ -307,14 +309,14 @@ void AccessibilityTest::rolesAndActions()
         bool showing;
         QStringList actions;
     } cases[] = {
-        {window->CoinLabels[0], QAccessible::CheckBox, true, {toggle}},
-        {window->CoinLabels[6], QAccessible::CheckBox, true, {toggle}},
+        {support::CoinLetters(*window)[0], QAccessible::CheckBox, true, {toggle}},
+        {support::CoinLetters(*window)[6], QAccessible::CheckBox, true, {toggle}},
         // Beyond the seven coins in play.
-        {window->CoinLabels[7], QAccessible::CheckBox, false, {}},
-        {window->CoinLabels[9], QAccessible::CheckBox, false, {}},
+        {support::CoinLetters(*window)[7], QAccessible::CheckBox, false, {}},
+        {support::CoinLetters(*window)[9], QAccessible::CheckBox, false, {}},
         // On the screen, but under coin 1.
-        {window->Proto, QAccessible::Button, false, {}},
-        {window->StaticText1, QAccessible::Link, true, {press}},
+        {window->findChild<ClickLabel*>("Proto"), QAccessible::Button, false, {}},
+        {window->findChild<ClickLabel*>("StaticText1"), QAccessible::Link, true, {press}},
     };
     for (const auto& c : cases) {
         const QString name = c.object->objectName();
@@ -324,15 +326,15 @@ void AccessibilityTest::rolesAndActions()
         QVERIFY2(ActionsOf(c.object) == c.actions,
                  qPrintable(name + ": " + ActionsOf(c.object).join(", ")));
     }
-    QVERIFY(window->Proto->isVisible());
+    QVERIFY(window->findChild<ClickLabel*>("Proto")->isVisible());
     // The selection is a checked state, for screen readers that say so rather than read names.
-    QVERIFY(InterfaceOf(window->CoinLabels[0])->state().checkable);
-    QVERIFY(!InterfaceOf(window->CoinLabels[0])->state().checked);
+    QVERIFY(InterfaceOf(support::CoinLetters(*window)[0])->state().checkable);
+    QVERIFY(!InterfaceOf(support::CoinLetters(*window)[0])->state().checked);
 }
 
 void AccessibilityTest::pressActionsClick()
 {
-    CoinButton* coin3 = window->CoinLabels[2];
+    CoinButton* coin3 = support::CoinLetters(*window)[2];
     Press(coin3);
     // Not inside the screen reader's call, which a modal box would otherwise hold up.
     QVERIFY(TextColor(coin3) != QColor(Qt::red));
@@ -348,19 +350,19 @@ void AccessibilityTest::pressActionsClick()
     // What no click can reach takes no press either: a hidden coin and the covered template offer
     // none, and a reader that asks for one all the same (by its name, as it may have read it
     // before) gets nothing.
-    const QPalette hidden = window->CoinLabels[7]->palette();
-    const QPalette proto = window->Proto->palette();
-    QCOMPARE(ActionsOf(window->CoinLabels[7]), QStringList());
-    QCOMPARE(ActionsOf(window->Proto), QStringList());
-    InterfaceOf(window->CoinLabels[7])
+    const QPalette hidden = support::CoinLetters(*window)[7]->palette();
+    const QPalette proto = window->findChild<ClickLabel*>("Proto")->palette();
+    QCOMPARE(ActionsOf(support::CoinLetters(*window)[7]), QStringList());
+    QCOMPARE(ActionsOf(window->findChild<ClickLabel*>("Proto")), QStringList());
+    InterfaceOf(support::CoinLetters(*window)[7])
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
-    InterfaceOf(window->Proto)
+    InterfaceOf(window->findChild<ClickLabel*>("Proto"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(20);
-    QCOMPARE(window->CoinLabels[7]->palette(), hidden);
-    QCOMPARE(window->Proto->palette(), proto);
+    QCOMPARE(support::CoinLetters(*window)[7]->palette(), hidden);
+    QCOMPARE(window->findChild<ClickLabel*>("Proto")->palette(), proto);
     // The credit link's press is checked beside its click, in the window test.
 }
 
@@ -370,7 +372,7 @@ void AccessibilityTest::movesAreNotified()
 {
     const auto shownNotes = [this] {
         QStringList notes;
-        QAccessibleInterface* panel = InterfaceOf(window->Panel1);
+        QAccessibleInterface* panel = InterfaceOf(window->findChild<QFrame*>("Panel1"));
         for (int i = 0; i < panel->childCount(); ++i) {
             QAccessibleInterface* child = panel->child(i);
             if (child->role() == QAccessible::Notification && !child->state().invisible)
@@ -379,16 +381,16 @@ void AccessibilityTest::movesAreNotified()
         return notes;
     };
     QCOMPARE(shownNotes(), QStringList());
-    window->NbrReverseEdt->setValue(3);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(3);
     for (const int coin : {2, 5})
-        support::ClickAt(window->CoinLabels[coin - 1]);
+        support::ClickAt(support::CoinLetters(*window)[coin - 1]);
     QCOMPARE(shownNotes(), QStringList());
-    support::ClickAt(window->CoinLabels[6]);
+    support::ClickAt(support::CoinLetters(*window)[6]);
     QCOMPARE(
         shownNotes(),
         QStringList({QStringLiteral("Move 1: coins 2, 5, 7 turned over, 3 of 7 show tails.")}));
     for (const int coin : {1, 2, 3})
-        support::ClickAt(window->CoinLabels[coin - 1]);
+        support::ClickAt(support::CoinLetters(*window)[coin - 1]);
     QCOMPARE(
         shownNotes(),
         QStringList({QStringLiteral("Move 2: coins 1, 2, 3 turned over, 4 of 7 show tails.")}));
@@ -428,22 +430,23 @@ void AccessibilityTest::playByActionsToTheAlert()
     });
 
     for (const int coin : {1, 2, 3, 4, 5, 1, 2, 3, 4, 6, 1, 2, 3, 4, 7}) {
-        const int moves = window->MoveCount;
-        Press(window->CoinLabels[coin - 1]);
-        QTRY_VERIFY(window->MoveCount > moves || IsSelected(window->CoinLabels[coin - 1]));
+        const int moves = window.play().MoveCount;
+        Press(support::CoinLetters(*window)[coin - 1]);
+        QTRY_VERIFY(window.play().MoveCount > moves ||
+                    IsSelected(support::CoinLetters(*window)[coin - 1]));
     }
     QTRY_VERIFY(!boxes.seen().empty());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(boxes.seen().size(), std::size_t{1});
     QCOMPARE(role, QAccessible::AlertMessage);
     QVERIFY(answered);
-    QCOMPARE(window->MoveCount, 3);
+    QCOMPARE(window.play().MoveCount, 3);
     // The text is the alert's, and a label of it that a reader walks to.
     const QString text = QStringLiteral("Congratulations, you solved it in 3 moves!");
     QCOMPARE(alertText, text);
     QVERIFY2(childNames.contains(text), qPrintable(childNames.join(" | ")));
     for (int slot = 0; slot < 7; ++slot)
-        QCOMPARE(NameOf(window->CoinLabels[slot]),
+        QCOMPARE(NameOf(support::CoinLetters(*window)[slot]),
                  QStringLiteral("Coin %1, tails, not selected").arg(slot + 1));
 }
 

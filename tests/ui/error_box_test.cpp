@@ -53,11 +53,12 @@ void ErrorBoxTest::refusedSearchShowsTheBox()
     QFETCH(QString, message);
 
     // Set while the entry never had the focus, so nothing bounds it before the search reads it.
-    SpinEntry* entry = coinCount ? window_->NbrCoinsEdt : window_->NbrReverseEdt;
+    SpinEntry* entry = coinCount ? window_->findChild<SpinEntry*>("NbrCoinsEdt")
+                                 : window_->findChild<SpinEntry*>("NbrReverseEdt");
     entry->findChild<QLineEdit*>()->setText(typed);
     {
         const support::BoxWatcher boxes(support::BoxAnswer::ClickButton);
-        support::ClickAt(window_->SearchBtn);
+        support::ClickAt(window_->findChild<QPushButton*>("SearchBtn"));
         QCOMPARE(boxes.seen().size(), std::size_t{1});
         const support::SeenBox& seen = boxes.seen().front();
         QCOMPARE(seen.text, message);
@@ -67,14 +68,18 @@ void ErrorBoxTest::refusedSearchShowsTheBox()
         QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     }
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(window_->Queue.Count(), 0);
-    QCOMPARE(window_->Memo1->toPlainText(), QString());
+    QCOMPARE(window_.play().Queued, 0);
+    QCOMPARE(window_->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), QString());
 
     // The window goes on: with counts that the search takes, it reports as ever.
-    window_->NbrCoinsEdt->findChild<QLineEdit*>()->setText(QStringLiteral("7"));
-    window_->NbrReverseEdt->findChild<QLineEdit*>()->setText(QStringLiteral("5"));
-    support::ClickAt(window_->SearchBtn);
-    QCOMPARE(window_->Memo1->toPlainText(),
+    window_->findChild<SpinEntry*>("NbrCoinsEdt")
+        ->findChild<QLineEdit*>()
+        ->setText(QStringLiteral("7"));
+    window_->findChild<SpinEntry*>("NbrReverseEdt")
+        ->findChild<QLineEdit*>()
+        ->setText(QStringLiteral("5"));
+    support::ClickAt(window_->findChild<QPushButton*>("SearchBtn"));
+    QCOMPARE(window_->findChild<QPlainTextEdit*>("Memo1")->toPlainText(),
              QStringLiteral("Solution found in 3 steps\n"
                             "Coins to flip: (1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"));
 }

@@ -65,7 +65,9 @@ void KeyboardPlayTest::cleanup()
 
 void KeyboardPlayTest::intoAlongAndOutOfTheRow()
 {
-    const auto coin = [this](int number) -> QWidget* { return window->CoinLabels[number - 1]; };
+    const auto coin = [this](int number) -> QWidget* {
+        return support::CoinLetters(*window)[number - 1];
+    };
     // clang-format off
     const struct {
         const char* what;
@@ -80,18 +82,18 @@ void KeyboardPlayTest::intoAlongAndOutOfTheRow()
         {"Right at the last shown coin", Qt::Key_Right, Qt::NoModifier, coin(7)},
         {"Home", Qt::Key_Home, Qt::NoModifier, coin(1)},
         {"Right again", Qt::Key_Right, Qt::NoModifier, coin(2)},
-        {"Tab leaves for the reset button", Qt::Key_Tab, Qt::NoModifier, window->ResetBtn},
-        {"Tab goes on in the cycle", Qt::Key_Tab, Qt::NoModifier, window->NbrSolutionsGrp->item(0)},
+        {"Tab leaves for the reset button", Qt::Key_Tab, Qt::NoModifier, window->findChild<QPushButton*>("ResetBtn")},
+        {"Tab goes on in the cycle", Qt::Key_Tab, Qt::NoModifier, window->findChild<RadioGroup*>("NbrSolutionsGrp")->item(0)},
         {"F6 comes back to the coin it left", Qt::Key_F6, Qt::NoModifier, coin(2)},
         {"Shift+Tab leaves for the per-move entry", Qt::Key_Tab, Qt::ShiftModifier,
-         window->NbrReverseEdt},
+         window->findChild<SpinEntry*>("NbrReverseEdt")},
         {"F6 from an entry", Qt::Key_F6, Qt::NoModifier, coin(2)},
         {"Escape goes back where F6 came from", Qt::Key_Escape, Qt::NoModifier,
-         window->NbrReverseEdt},
-        {"Tab from the entry, as before", Qt::Key_Tab, Qt::NoModifier, window->ResetBtn},
+         window->findChild<SpinEntry*>("NbrReverseEdt")},
+        {"Tab from the entry, as before", Qt::Key_Tab, Qt::NoModifier, window->findChild<QPushButton*>("ResetBtn")},
     };
     // clang-format on
-    QCOMPARE(Focus(), window->Memo1);
+    QCOMPARE(Focus(), window->findChild<QPlainTextEdit*>("Memo1"));
     for (const auto& step : steps) {
         Key(*window, step.key, step.modifiers);
         QVERIFY2(Focus() == step.to,
@@ -99,13 +101,13 @@ void KeyboardPlayTest::intoAlongAndOutOfTheRow()
                                 .arg(step.what, NameOf(Focus()), NameOf(step.to))));
     }
     // F6 a second time leaves as it came in; the keys typed nothing anywhere.
-    window->SearchBtn->setFocus(Qt::TabFocusReason);
+    window->findChild<QPushButton*>("SearchBtn")->setFocus(Qt::TabFocusReason);
     Key(*window, Qt::Key_F6);
     QCOMPARE(Focus(), coin(2));
     Key(*window, Qt::Key_F6);
-    QCOMPARE(Focus(), window->SearchBtn);
-    QCOMPARE(window->NbrReverseEdt->text(), QStringLiteral("5"));
-    QCOMPARE(window->MoveCount, 0);
+    QCOMPARE(Focus(), window->findChild<QPushButton*>("SearchBtn"));
+    QCOMPARE(window->findChild<SpinEntry*>("NbrReverseEdt")->text(), QStringLiteral("5"));
+    QCOMPARE(window.play().MoveCount, 0);
 }
 
 void KeyboardPlayTest::threeMoveGameByKeys()
@@ -119,10 +121,10 @@ void KeyboardPlayTest::threeMoveGameByKeys()
     };
     // Space and Return both select; a second press withdraws, as a second click does.
     select(3, Qt::Key_Space);
-    QVERIFY(window->CoinLabels[2]->isChecked());
+    QVERIFY(support::CoinLetters(*window)[2]->isChecked());
     select(3, Qt::Key_Return);
-    QVERIFY(!window->CoinLabels[2]->isChecked());
-    QCOMPARE(TextColor(window->CoinLabels[2]), QColor(Qt::black));
+    QVERIFY(!support::CoinLetters(*window)[2]->isChecked());
+    QCOMPARE(TextColor(support::CoinLetters(*window)[2]), QColor(Qt::black));
 
     support::BoxWatcher boxes(support::BoxAnswer::Return);
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return};
@@ -134,60 +136,60 @@ void KeyboardPlayTest::threeMoveGameByKeys()
     QCOMPARE(boxes.seen().size(), std::size_t{1});
     QCOMPARE(boxes.seen().front().text,
              QStringLiteral("Congratulations, you solved it in 3 moves!"));
-    QCOMPARE(window->MoveCount, 3);
-    for (const CoinButton* letter : window->CoinLabels)
+    QCOMPARE(window.play().MoveCount, 3);
+    for (const CoinButton* letter : support::CoinLetters(*window))
         if (letter->isVisible())
             QVERIFY(letter->face() == QLatin1String("T") && !letter->isChecked());
     // The window gives the focus back to the coin that won when it is active again.
-    QCOMPARE(window->focusWidget(), window->CoinLabels[6]);
+    QCOMPARE(window->focusWidget(), support::CoinLetters(*window)[6]);
 }
 
 void KeyboardPlayTest::focusSurvivesFlipAndResetButNotHiding()
 {
-    window->NbrReverseEdt->setValue(2);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(2);
     Key(*window, Qt::Key_F6);
     Key(*window, Qt::Key_Space);
     Key(*window, Qt::Key_Right);
     Key(*window, Qt::Key_Space);
-    QCOMPARE(window->CoinLabels[1]->face(), QStringLiteral("T"));
-    QCOMPARE(Focus(), window->CoinLabels[1]);
+    QCOMPARE(support::CoinLetters(*window)[1]->face(), QStringLiteral("T"));
+    QCOMPARE(Focus(), support::CoinLetters(*window)[1]);
 
     // A reset from the reset button's action, the keyboard focus staying where it is.
-    window->ResetBtn->click();
-    QCOMPARE(window->CoinLabels[1]->face(), QStringLiteral("H"));
-    QCOMPARE(Focus(), window->CoinLabels[1]);
+    window->findChild<QPushButton*>("ResetBtn")->click();
+    QCOMPARE(support::CoinLetters(*window)[1]->face(), QStringLiteral("H"));
+    QCOMPARE(Focus(), support::CoinLetters(*window)[1]);
 
     // Coin 7 focused, then the row shrinks to three: the focus leaves the hidden coin.
     Key(*window, Qt::Key_End);
-    QCOMPARE(Focus(), window->CoinLabels[6]);
-    window->NbrCoinsEdt->setValue(3);
-    QVERIFY(window->CoinLabels[6]->isHidden());
+    QCOMPARE(Focus(), support::CoinLetters(*window)[6]);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(3);
+    QVERIFY(support::CoinLetters(*window)[6]->isHidden());
     QVERIFY(Focus() != nullptr);
-    QVERIFY2(Focus() != window->CoinLabels[6], qPrintable(NameOf(Focus())));
+    QVERIFY2(Focus() != support::CoinLetters(*window)[6], qPrintable(NameOf(Focus())));
     // Back into the row, the key finds a shown coin rather than the hidden one it left.
-    window->Memo1->setFocus(Qt::TabFocusReason);
+    window->findChild<QPlainTextEdit*>("Memo1")->setFocus(Qt::TabFocusReason);
     Key(*window, Qt::Key_F6);
-    QCOMPARE(Focus(), window->CoinLabels[0]);
+    QCOMPARE(Focus(), support::CoinLetters(*window)[0]);
     Key(*window, Qt::Key_End);
-    QCOMPARE(Focus(), window->CoinLabels[2]);
+    QCOMPARE(Focus(), support::CoinLetters(*window)[2]);
 }
 
 void KeyboardPlayTest::clickLeavesTheFocus()
 {
-    QCOMPARE(Focus(), window->Memo1);
-    support::ClickAt(window->CoinLabels[3]);
-    QCOMPARE(TextColor(window->CoinLabels[3]), QColor(Qt::red));
-    QCOMPARE(Focus(), window->Memo1);
+    QCOMPARE(Focus(), window->findChild<QPlainTextEdit*>("Memo1"));
+    support::ClickAt(support::CoinLetters(*window)[3]);
+    QCOMPARE(TextColor(support::CoinLetters(*window)[3]), QColor(Qt::red));
+    QCOMPARE(Focus(), window->findChild<QPlainTextEdit*>("Memo1"));
     // Within the row too: a click selects, the keyboard's coin stays.
     Key(*window, Qt::Key_F6);
-    support::ClickAt(window->CoinLabels[4]);
-    QCOMPARE(TextColor(window->CoinLabels[4]), QColor(Qt::red));
-    QCOMPARE(Focus(), window->CoinLabels[0]);
+    support::ClickAt(support::CoinLetters(*window)[4]);
+    QCOMPARE(TextColor(support::CoinLetters(*window)[4]), QColor(Qt::red));
+    QCOMPARE(Focus(), support::CoinLetters(*window)[0]);
 }
 
 void KeyboardPlayTest::focusMarkKeepsLetterAndColour()
 {
-    CoinButton* coin = window->CoinLabels[0];
+    CoinButton* coin = support::CoinLetters(*window)[0];
     SetTextColor(coin, Qt::red);
     const QImage unfocused = coin->grab().toImage();
     Key(*window, Qt::Key_F6);

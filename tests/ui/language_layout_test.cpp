@@ -39,6 +39,11 @@ const char* const kControls[] = {
     "ResetBtn",    "GroupBox1", "NbrSolutionsGrp", "SearchBtn",
 };
 
+QWidget* Child(const QWidget* window, const char* name)
+{
+    return window->findChild<QWidget*>(QLatin1String(name));
+}
+
 // The text as it shows: blanks at its end take no room that a reader misses.
 QString Shown(const QString& text)
 {
@@ -49,16 +54,17 @@ QString Shown(const QString& text)
 }
 
 // The widgets whose rectangles are checked, with the radio items and the shown coin letters.
-std::vector<QWidget*> Controls(TForm1* window)
+std::vector<QWidget*> Controls(const TForm1* window)
 {
     std::vector<QWidget*> controls;
     for (const char* name : kControls)
-        controls.push_back(window->findChild<QWidget*>(QLatin1String(name)));
-    for (CoinButton* coin : window->CoinLabels)
+        controls.push_back(Child(window, name));
+    for (CoinButton* coin : support::CoinLetters(*window))
         if (coin->isVisible())
             controls.push_back(coin);
-    for (int i = 0; i < window->NbrSolutionsGrp->count(); ++i)
-        controls.push_back(window->NbrSolutionsGrp->item(i));
+    const auto* choice = window->findChild<RadioGroup*>(QStringLiteral("NbrSolutionsGrp"));
+    for (int i = 0; i < choice->count(); ++i)
+        controls.push_back(choice->item(i));
     return controls;
 }
 
@@ -167,8 +173,10 @@ QStringList LayoutFaults(TForm1* window)
             if (other->parentWidget() != parent)
                 continue;
             // The first coin letter covers the template, as it is made to.
-            const bool template1 = (control == window->Proto && other == window->CoinLabels[0]) ||
-                                   (other == window->Proto && control == window->CoinLabels[0]);
+            const QWidget* proto = Child(window, "Proto");
+            const QWidget* coin1 = support::CoinLetters(*window)[0];
+            const bool template1 =
+                (control == proto && other == coin1) || (other == proto && control == coin1);
             if (!template1 && control->geometry().intersects(other->geometry()))
                 faults << QStringLiteral("%1 at %2 overlaps %3 at %4")
                               .arg(name, RectText(control->geometry()), other->objectName(),
@@ -280,18 +288,21 @@ void LanguageLayoutTest::languages()
     QVERIFY(window.open());
     // A text that no catalogue translated shows without the pseudo-language's brackets.
     if (language == kPseudo)
-        QVERIFY2(window->Label1->text().startsWith(u'['), qPrintable(window->Label1->text()));
+        QVERIFY2(Child(window.get(), "Label1")->property("text").toString().startsWith(u'['),
+                 qPrintable(Child(window.get(), "Label1")->property("text").toString()));
 
     const QStringList faults = LayoutFaults(window.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n   "))));
 
     if (QGuiApplication::isRightToLeft()) {
         // The pane right of the column, coin 1 rightmost and the row running left.
-        QVERIFY(window->Memo1->x() >= window->Label2->geometry().right());
-        QVERIFY(window->Memo1->x() >= window->GroupBox1->geometry().right());
-        for (int slot = 1; slot < window->NbrCoins; ++slot)
-            QVERIFY(window->CoinLabels[slot]->geometry().right() <
-                    window->CoinLabels[slot - 1]->x());
+        const int pane = Child(window.get(), "Memo1")->x();
+        QVERIFY(pane >= Child(window.get(), "Label2")->geometry().right());
+        QVERIFY(pane >= Child(window.get(), "GroupBox1")->geometry().right());
+        const auto coins = support::CoinLetters(*window);
+        for (int slot = 1; slot < engine::kCoinSlots && coins[slot]->isVisible(); ++slot)
+            QVERIFY(coins[slot]->geometry().right() < coins[slot - 1]->x());
+        QVERIFY(coins[6]->isVisible());
     }
 }
 

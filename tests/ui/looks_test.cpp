@@ -86,7 +86,7 @@ void LooksTest::initTestCase()
 void LooksTest::textsReadable()
 {
     TForm1& w = *window;
-    SetTextColor(w.CoinLabels[1], Qt::red);
+    SetTextColor(support::CoinLetters(w)[1], Qt::red);
     const QImage shot = w.grab().toImage();
     const auto in = [&w](const QWidget* widget, QRect rect = {}) {
         if (rect.isNull())
@@ -94,31 +94,32 @@ void LooksTest::textsReadable()
         return QRect(widget->mapTo(&w, rect.topLeft()), rect.size());
     };
     // Below the first line, where the text cursor stands.
-    const QRect memoText = w.Memo1->viewport()->rect().adjusted(2, 24, -2, -250);
-    const QRect frameTitle(0, 0, w.GroupBox1->width() / 2, 20);
+    const QRect memoText =
+        w.findChild<QPlainTextEdit*>("Memo1")->viewport()->rect().adjusted(2, 24, -2, -250);
+    const QRect frameTitle(0, 0, w.findChild<QGroupBox*>("GroupBox1")->width() / 2, 20);
     // clang-format off
     const struct {
         const char* what;
         QRect rect;
         double floor;  // 3 for large text: bold and above 14 points
     } texts[] = {
-        {"pane text", in(w.Memo1->viewport(), memoText), 4.5},
-        {"Label1", in(w.Label1), 4.5},
-        {"Label2", in(w.Label2), 4.5},
-        {"Label3", in(w.Label3), 4.5},
-        {"Label4", in(w.Label4), 4.5},
-        {"Label5", in(w.Label5), 4.5},
-        {"Label6", in(w.Label6), 3.0},
-        {"coin count entry", in(w.NbrCoinsEdt), 4.5},
-        {"per-move entry", in(w.NbrReverseEdt), 4.5},
-        {"reset button", in(w.ResetBtn, w.ResetBtn->rect().adjusted(4, 4, -4, -4)), 4.5},
-        {"\"Program search\"", in(w.GroupBox1, frameTitle), 4.5},
+        {"pane text", in(w.findChild<QPlainTextEdit*>("Memo1")->viewport(), memoText), 4.5},
+        {"Label1", in(w.findChild<QLabel*>("Label1")), 4.5},
+        {"Label2", in(w.findChild<QLabel*>("Label2")), 4.5},
+        {"Label3", in(w.findChild<QLabel*>("Label3")), 4.5},
+        {"Label4", in(w.findChild<QLabel*>("Label4")), 4.5},
+        {"Label5", in(w.findChild<QLabel*>("Label5")), 4.5},
+        {"Label6", in(w.findChild<QLabel*>("Label6")), 3.0},
+        {"coin count entry", in(w.findChild<SpinEntry*>("NbrCoinsEdt")), 4.5},
+        {"per-move entry", in(w.findChild<SpinEntry*>("NbrReverseEdt")), 4.5},
+        {"reset button", in(w.findChild<QPushButton*>("ResetBtn"), w.findChild<QPushButton*>("ResetBtn")->rect().adjusted(4, 4, -4, -4)), 4.5},
+        {"\"Program search\"", in(w.findChild<QGroupBox*>("GroupBox1"), frameTitle), 4.5},
         // Right of the round mark, which is no text.
-        {"radio item", in(w.NbrSolutionsGrp->item(1), w.NbrSolutionsGrp->item(1)->rect().adjusted(22, 0, 0, 0)), 4.5},
-        {"search button", in(w.SearchBtn, w.SearchBtn->rect().adjusted(4, 4, -4, -4)), 4.5},
-        {"black coin", in(w.CoinLabels[0]), 3.0},
-        {"red coin", in(w.CoinLabels[1]), 3.0},
-        {"credit line", in(w.StaticText1), 4.5},
+        {"radio item", in(w.findChild<RadioGroup*>("NbrSolutionsGrp")->item(1), w.findChild<RadioGroup*>("NbrSolutionsGrp")->item(1)->rect().adjusted(22, 0, 0, 0)), 4.5},
+        {"search button", in(w.findChild<QPushButton*>("SearchBtn"), w.findChild<QPushButton*>("SearchBtn")->rect().adjusted(4, 4, -4, -4)), 4.5},
+        {"black coin", in(support::CoinLetters(w)[0]), 3.0},
+        {"red coin", in(support::CoinLetters(w)[1]), 3.0},
+        {"credit line", in(w.findChild<ClickLabel*>("StaticText1")), 4.5},
     };
     // clang-format on
     QStringList unreadable;
@@ -132,7 +133,8 @@ void LooksTest::textsReadable()
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
     // The layout's own backgrounds stand.
     QRgb paneBack = 0;
-    PaintedContrast(shot, in(w.Memo1->viewport(), memoText), &paneBack);
+    PaintedContrast(shot, in(w.findChild<QPlainTextEdit*>("Memo1")->viewport(), memoText),
+                    &paneBack);
     QCOMPARE(QColor(paneBack), QColor(0xFF, 0xFF, 0xDD));
 }
 

@@ -81,7 +81,7 @@ void PlayTest::cleanup()
 QString PlayTest::faces() const
 {
     QString text;
-    for (const CoinButton* letter : window->CoinLabels)
+    for (const CoinButton* letter : support::CoinLetters(*window))
         if (letter->isVisible())
             text += letter->face();
     return text;
@@ -90,7 +90,7 @@ QString PlayTest::faces() const
 QString PlayTest::selection() const
 {
     QString text;
-    for (const CoinButton* letter : window->CoinLabels) {
+    for (const CoinButton* letter : support::CoinLetters(*window)) {
         if (!letter->isVisible())
             continue;
         const QColor color = TextColor(letter);
@@ -107,7 +107,7 @@ QString PlayTest::selection() const
 // Through the window system, as a player's click comes: it reaches whatever lies on top there.
 void PlayTest::click(int coin) const
 {
-    support::ClickAt(window->CoinLabels[coin - 1]);
+    support::ClickAt(support::CoinLetters(*window)[coin - 1]);
 }
 
 void PlayTest::clickAll(std::initializer_list<int> coins) const
@@ -127,12 +127,12 @@ void PlayTest::typeInto(SpinEntry* entry, const QString& text) const
 void PlayTest::leave(SpinEntry* entry) const
 {
     Q_UNUSED(entry);
-    window->ResetBtn->setFocus(Qt::TabFocusReason);
+    window->findChild<QPushButton*>("ResetBtn")->setFocus(Qt::TabFocusReason);
 }
 
 QStringList PlayTest::paneLines() const
 {
-    return window->Memo1->toPlainText().split(u'\n');
+    return window->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split(u'\n');
 }
 
 void PlayTest::firstActivationShowsTheRow()
@@ -140,18 +140,19 @@ void PlayTest::firstActivationShowsTheRow()
     QCOMPARE(faces(), QStringLiteral("HHHHHHH"));
     QCOMPARE(selection(), QStringLiteral("......."));
     for (int slot = 7; slot < 10; ++slot)
-        QVERIFY(!window->CoinLabels[slot]->isVisible());
-    QCOMPARE(window->MoveCount, 0);
-    QCOMPARE(window->Label4->text(), QStringLiteral("Flip will occur when 5 have been selected  "));
+        QVERIFY(!support::CoinLetters(*window)[slot]->isVisible());
+    QCOMPARE(window.play().MoveCount, 0);
+    QCOMPARE(window->findChild<QLabel*>("Label4")->text(),
+             QStringLiteral("Flip will occur when 5 have been selected  "));
 
     // At 120 dpi (QT_FONT_DPI=120) a layout pixel is a device pixel: the letters stand one
     // template width, 17, and 10 pixels apart, from the template's place at 504, 328, each the
     // size of the template's "H".
     QCOMPARE(window->devicePixelRatioF(), 1.0);
-    QCOMPARE(window->Proto->geometry(), QRect(504, 328, 17, 27));
+    QCOMPARE(window->findChild<ClickLabel*>("Proto")->geometry(), QRect(504, 328, 17, 27));
     const int lefts[engine::kCoinSlots] = {504, 531, 558, 585, 612, 639, 666, 693, 720, 747};
     for (int slot = 0; slot < engine::kCoinSlots; ++slot)
-        QCOMPARE(window->CoinLabels[slot]->geometry(), QRect(lefts[slot], 328, 17, 27));
+        QCOMPARE(support::CoinLetters(*window)[slot]->geometry(), QRect(lefts[slot], 328, 17, 27));
 }
 
 void PlayTest::laterActivationsKeepTheBoard()
@@ -197,18 +198,18 @@ void PlayTest::threeMoveGameEndsInTheBox()
 
     // The box leaves the row as it is, and play goes on from there.
     QCOMPARE(faces(), QStringLiteral("TTTTTTT"));
-    QCOMPARE(window->MoveCount, 3);
+    QCOMPARE(window.play().MoveCount, 3);
     boxes.clear();
     clickAll({1, 2, 3, 4, 5});
     QVERIFY(boxes.seen().empty());
     QCOMPARE(faces(), QStringLiteral("HHHHHTT"));
-    QCOMPARE(window->MoveCount, 4);
+    QCOMPARE(window.play().MoveCount, 4);
 }
 
 void PlayTest::oneMoveGame()
 {
-    window->NbrCoinsEdt->setValue(3);
-    window->NbrReverseEdt->setValue(3);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(3);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(3);
     clickAll({1, 2});
     support::BoxWatcher boxes(support::BoxAnswer::Return);
     click(3);
@@ -223,11 +224,11 @@ void PlayTest::oneMoveGame()
 // push out what was there. After the first win, the next wins draw from the cache alone.
 void PlayTest::winsLeaveThePixmapCacheAsItWas()
 {
-    window->NbrCoinsEdt->setValue(3);
-    window->NbrReverseEdt->setValue(3);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(3);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(3);
     const support::BoxWatcher boxes;
     const auto win = [this] {
-        QTest::mouseClick(window->ResetBtn, Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>("ResetBtn"), Qt::LeftButton);
         clickAll({1, 2, 3});
     };
     win();
@@ -258,17 +259,18 @@ void PlayTest::reclickingWithdrawsASelection()
     clickAll({1, 2, 4, 4, 6});
     QCOMPARE(selection(), QStringLiteral("***..*."));
     QCOMPARE(faces(), QStringLiteral("HHHHHHH"));
-    QCOMPARE(window->MoveCount, 0);
+    QCOMPARE(window.play().MoveCount, 0);
     click(7);
     QCOMPARE(faces(), QStringLiteral("TTTHHTT"));
-    QCOMPARE(window->MoveCount, 1);
+    QCOMPARE(window.play().MoveCount, 1);
 }
 
 void PlayTest::changingKKeepsTheSelection()
 {
     clickAll({1, 2, 3});
-    window->NbrReverseEdt->setValue(2);
-    QCOMPARE(window->Label4->text(), QStringLiteral("Coins will flip when 2 have been selected"));
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(2);
+    QCOMPARE(window->findChild<QLabel*>("Label4")->text(),
+             QStringLiteral("Coins will flip when 2 have been selected"));
     QCOMPARE(selection(), QStringLiteral("***...."));
     // Unselecting one leaves two red: that completes the move.
     click(2);
@@ -278,47 +280,49 @@ void PlayTest::changingKKeepsTheSelection()
 
 void PlayTest::loweringNBelowK()
 {
-    window->NbrCoinsEdt->setValue(4);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(4);
     QCOMPARE(faces(), QStringLiteral("HHHH"));
-    QCOMPARE(window->NbrReverseEdt->text(), QStringLiteral("5"));
-    QCOMPARE(window->NbrReverse, 5);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrReverseEdt")->text(), QStringLiteral("5"));
+    QCOMPARE(window.play().NbrReverse, 5);
     clickAll({1, 2, 3, 4});
     QCOMPARE(faces(), QStringLiteral("HHHH"));
     QCOMPARE(selection(), QStringLiteral("****"));
 
-    window->NbrReverseEdt->setFocus();
-    QTest::keyClick(window->NbrReverseEdt, Qt::Key_Down);
-    QCOMPARE(window->NbrReverseEdt->text(), QStringLiteral("4"));
-    QCOMPARE(window->NbrReverse, 4);
-    QCOMPARE(window->Label4->text(), QStringLiteral("Coins will flip when 4 have been selected"));
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setFocus();
+    QTest::keyClick(window->findChild<SpinEntry*>("NbrReverseEdt"), Qt::Key_Down);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrReverseEdt")->text(), QStringLiteral("4"));
+    QCOMPARE(window.play().NbrReverse, 4);
+    QCOMPARE(window->findChild<QLabel*>("Label4")->text(),
+             QStringLiteral("Coins will flip when 4 have been selected"));
 }
 
 void PlayTest::emptyAndOversizedCoinCounts()
 {
-    typeInto(window->NbrCoinsEdt, QString());
+    typeInto(window->findChild<SpinEntry*>("NbrCoinsEdt"), QString());
     QCOMPARE(faces(), QStringLiteral("HHH"));
-    leave(window->NbrCoinsEdt);
-    QCOMPARE(window->NbrCoinsEdt->text(), QString());
-    QCOMPARE(faces(), QStringLiteral("HHH"));
-
-    typeInto(window->NbrCoinsEdt,
-             QStringLiteral("4") + window->NbrCoinsEdt->locale().decimalPoint());
+    leave(window->findChild<SpinEntry*>("NbrCoinsEdt"));
+    QCOMPARE(window->findChild<SpinEntry*>("NbrCoinsEdt")->text(), QString());
     QCOMPARE(faces(), QStringLiteral("HHH"));
 
-    typeInto(window->NbrCoinsEdt, QStringLiteral("15"));
+    typeInto(window->findChild<SpinEntry*>("NbrCoinsEdt"),
+             QStringLiteral("4") +
+                 window->findChild<SpinEntry*>("NbrCoinsEdt")->locale().decimalPoint());
+    QCOMPARE(faces(), QStringLiteral("HHH"));
+
+    typeInto(window->findChild<SpinEntry*>("NbrCoinsEdt"), QStringLiteral("15"));
     // Taking effect at once, unbounded: ten slots are all there is to show.
     QCOMPARE(faces(), QStringLiteral("HHHHHHHHHH"));
-    QCOMPARE(window->NbrCoins, 15);
+    QCOMPARE(window.play().NbrCoins, 15);
     // Nothing looks past the tenth slot, and the row cannot be finished while n is 15.
-    window->NbrReverseEdt->setValue(10);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(10);
     const support::BoxWatcher boxes;
     clickAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     QVERIFY(boxes.seen().empty());
     QCOMPARE(faces(), QStringLiteral("TTTTTTTTTT"));
 
-    leave(window->NbrCoinsEdt);
-    QCOMPARE(window->NbrCoinsEdt->text(), QStringLiteral("10"));
-    QCOMPARE(window->NbrCoins, 10);
+    leave(window->findChild<SpinEntry*>("NbrCoinsEdt"));
+    QCOMPARE(window->findChild<SpinEntry*>("NbrCoinsEdt")->text(), QStringLiteral("10"));
+    QCOMPARE(window.play().NbrCoins, 10);
     QCOMPARE(faces(), QStringLiteral("HHHHHHHHHH"));
 }
 
@@ -329,32 +333,32 @@ void PlayTest::arrowsAtTheBoundsLeaveTheBoard()
         Qt::Key key;
     } cases[] = {{10, Qt::Key_Up}, {3, Qt::Key_Down}};
     for (const auto& c : cases) {
-        window->NbrCoinsEdt->setValue(c.coins);
-        window->NbrReverseEdt->setValue(2);
+        window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(c.coins);
+        window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(2);
         clickAll({1, 2, 3});
-        QCOMPARE(window->MoveCount, 1);
-        window->NbrCoinsEdt->setFocus();
-        QTest::keyClick(window->NbrCoinsEdt, c.key);
-        QCOMPARE(window->NbrCoinsEdt->text(), QString::number(c.coins));
-        QCOMPARE(window->MoveCount, 1);
+        QCOMPARE(window.play().MoveCount, 1);
+        window->findChild<SpinEntry*>("NbrCoinsEdt")->setFocus();
+        QTest::keyClick(window->findChild<SpinEntry*>("NbrCoinsEdt"), c.key);
+        QCOMPARE(window->findChild<SpinEntry*>("NbrCoinsEdt")->text(), QString::number(c.coins));
+        QCOMPARE(window.play().MoveCount, 1);
         QCOMPARE(selection().left(3), QStringLiteral("..*"));
     }
 }
 
 void PlayTest::regrownSlotsReadBlackHeads()
 {
-    window->NbrCoinsEdt->setValue(10);
-    window->NbrReverseEdt->setValue(2);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(10);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(2);
     clickAll({9, 10, 8});
-    window->NbrCoinsEdt->setValue(5);
-    window->NbrCoinsEdt->setValue(10);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(5);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(10);
     QCOMPARE(faces(), QStringLiteral("HHHHHHHHHH"));
     QCOMPARE(selection(), QStringLiteral(".........."));
 }
 
 void PlayTest::doubleClickTogglesOnce()
 {
-    support::DoubleClickAt(window->CoinLabels[0]);
+    support::DoubleClickAt(support::CoinLetters(*window)[0]);
     QCOMPARE(selection().left(1), QStringLiteral("*"));
     click(1);
     QCOMPARE(selection().left(1), QStringLiteral("."));
@@ -362,63 +366,64 @@ void PlayTest::doubleClickTogglesOnce()
 
 void PlayTest::theFirstLetterCoversTheTemplate()
 {
-    CoinButton* first = window->CoinLabels[0];
-    QCOMPARE(first->geometry().topLeft(), window->Proto->geometry().topLeft());
+    CoinButton* first = support::CoinLetters(*window)[0];
+    QCOMPARE(first->geometry().topLeft(),
+             window->findChild<ClickLabel*>("Proto")->geometry().topLeft());
     QVERIFY(first->autoFillBackground());
-    const QPalette before = window->Proto->palette();
+    const QPalette before = window->findChild<ClickLabel*>("Proto")->palette();
 
-    support::ClickAt(window->Proto);
+    support::ClickAt(window->findChild<ClickLabel*>("Proto"));
     QCOMPARE(selection().left(1), QStringLiteral("*"));
-    QCOMPARE(window->Proto->palette(), before);
+    QCOMPARE(window->findChild<ClickLabel*>("Proto")->palette(), before);
 }
 
 void PlayTest::defaultSearchReport()
 {
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
     QCOMPARE(paneLines(), QStringList({"Solution found in 3 steps",
                                        "Coins to flip: (1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"}));
-    QCOMPARE(window->Queue.Count(), 481);
+    QCOMPARE(window.play().Queued, 481);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void PlayTest::searchDiscardsPlayAndReplacesTheReport()
 {
     clickAll({1, 2, 3, 4, 5, 6});
-    QCOMPARE(window->MoveCount, 1);
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QCOMPARE(window.play().MoveCount, 1);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
     QCOMPARE(faces(), QStringLiteral("HHHHHHH"));
     QCOMPARE(selection(), QStringLiteral("......."));
-    QCOMPARE(window->MoveCount, 0);
+    QCOMPARE(window.play().MoveCount, 0);
 
     // The second search starts from an empty queue and pane.
-    window->NbrCoinsEdt->setValue(4);
-    window->NbrReverseEdt->setValue(2);
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(4);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(2);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
     QCOMPARE(paneLines(),
              QStringList({"Solution found in 2 steps", "Coins to flip: (1,2),(3,4),"}));
-    QCOMPARE(window->Queue.Count(), 11);
+    QCOMPARE(window.play().Queued, 11);
 
     // Play after a search starts from all heads; the reset frees what the search left.
-    QTest::mouseClick(window->ResetBtn, Qt::LeftButton);
-    QCOMPARE(window->Queue.Count(), 0);
+    QTest::mouseClick(window->findChild<QPushButton*>("ResetBtn"), Qt::LeftButton);
+    QCOMPARE(window.play().Queued, 0);
 }
 
 void PlayTest::stopRuleIsTheSelectionAtTheClick()
 {
-    window->NbrSolutionsGrp->setCurrentIndex(1);
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    window->findChild<RadioGroup*>("NbrSolutionsGrp")->setCurrentIndex(1);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
     const QStringList lines = paneLines();
     QCOMPARE(lines.size(), 20);
     QCOMPARE(lines.last(), QStringLiteral("Coins to flip: (1,2,3,4,5),(2,3,4,5,7),(2,3,4,5,6),"));
-    QCOMPARE(window->Queue.Count(), 661);
+    QCOMPARE(window.play().Queued, 661);
 }
 
 void PlayTest::moreCoinsPerMoveThanCoins()
 {
     // Typed, not stepped: the per-move entry holds 7 over a row of 5 when the search starts.
-    window->NbrCoinsEdt->setValue(5);
-    window->NbrReverseEdt->setValue(7);
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(5);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(7);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
     QCOMPARE(paneLines(), QStringList({"No solutions found in the first 100,000 arrangements"}));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -457,18 +462,19 @@ void PlayTest::noSearchStartsInsideAnother()
     QFETCH(bool, posted);
     const support::BoxWatcher boxes;
     if (posted) {
-        QMetaObject::invokeMethod(window->SearchBtn, "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window->findChild<QPushButton*>("SearchBtn"), "click",
+                                  Qt::QueuedConnection);
     } else {
-        PressAsAScreenReader(window->SearchBtn);
+        PressAsAScreenReader(window->findChild<QPushButton*>("SearchBtn"));
         // Due, but not run: the search's own pass over pending events finds the press's timer.
         QThread::msleep(150);
     }
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
     QTest::qWait(200);
     QCOMPARE(boxTexts(boxes), QStringList());
     QCOMPARE(paneLines(), QStringList({"Solution found in 3 steps",
                                        "Coins to flip: (1,2,3,4,5),(1,2,3,4,6),(1,2,3,4,7),"}));
-    QCOMPARE(window->Queue.Count(), 481);
+    QCOMPARE(window.play().Queued, 481);
 }
 
 void PlayTest::pressesWithoutFocusBoundTheEntry_data()
@@ -498,20 +504,22 @@ void PlayTest::pressesWithoutFocusBoundTheEntry()
     QFETCH(int, coins);
     QFETCH(int, perMove);
 
-    SpinEntry* entry = coinCount ? window->NbrCoinsEdt : window->NbrReverseEdt;
+    SpinEntry* entry = coinCount ? window->findChild<SpinEntry*>("NbrCoinsEdt")
+                                 : window->findChild<SpinEntry*>("NbrReverseEdt");
     typeInto(entry, typed);
     clickAll({1});
     const support::BoxWatcher boxes;
-    PressAsAScreenReader(search ? window->SearchBtn : window->ResetBtn);
+    PressAsAScreenReader(search ? window->findChild<QPushButton*>("SearchBtn")
+                                : window->findChild<QPushButton*>("ResetBtn"));
     QTRY_COMPARE(entry->text(), shown);
     QTRY_COMPARE(selection(), QString(coins, u'.'));
     QVERIFY(entry->hasFocus());
     QCOMPARE(boxTexts(boxes), QStringList());
-    QCOMPARE(window->NbrCoins, coins);
-    QCOMPARE(window->NbrReverse, perMove);
+    QCOMPARE(window.play().NbrCoins, coins);
+    QCOMPARE(window.play().NbrReverse, perMove);
     QCOMPARE(faces(), QString(coins, u'H'));
     if (!coinCount)
-        QCOMPARE(window->Label4->text(),
+        QCOMPARE(window->findChild<QLabel*>("Label4")->text(),
                  QStringLiteral("Coins will flip when %1 have been selected").arg(perMove));
     if (!search)
         return;
@@ -519,7 +527,7 @@ void PlayTest::pressesWithoutFocusBoundTheEntry()
     QTRY_VERIFY(!paneLines().isEmpty());
     const QStringList pressed = paneLines();
     typeInto(entry, typed);
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
     QCOMPARE(paneLines(), pressed);
 }
 

@@ -123,12 +123,16 @@ void RandomPlayTest::init()
     QVERIFY(window.open());
     const auto note = [this](int slot) { return [this, slot] { clickedLetters.push_back(slot); }; };
     for (int slot = 0; slot < engine::kCoinSlots; ++slot)
-        connect(window->CoinLabels[slot], &CoinButton::clicked, this, note(slot));
-    connect(window->Proto, &ClickLabel::clicked, this, note(-1));
-    connect(window->NbrCoinsEdt, &SpinEntry::textChanged, this, [this] { ++coinCountChanges; });
-    connect(window->NbrReverseEdt, &SpinEntry::textChanged, this, [this] { ++flipRuleChanges; });
-    connect(window->ResetBtn, &QPushButton::clicked, this, [this] { ++resets; });
-    connect(window->SearchBtn, &QPushButton::clicked, this, [this] { ++searches; });
+        connect(support::CoinLetters(*window)[slot], &CoinButton::clicked, this, note(slot));
+    connect(window->findChild<ClickLabel*>("Proto"), &ClickLabel::clicked, this, note(-1));
+    connect(window->findChild<SpinEntry*>("NbrCoinsEdt"), &SpinEntry::textChanged, this,
+            [this] { ++coinCountChanges; });
+    connect(window->findChild<SpinEntry*>("NbrReverseEdt"), &SpinEntry::textChanged, this,
+            [this] { ++flipRuleChanges; });
+    connect(window->findChild<QPushButton*>("ResetBtn"), &QPushButton::clicked, this,
+            [this] { ++resets; });
+    connect(window->findChild<QPushButton*>("SearchBtn"), &QPushButton::clicked, this,
+            [this] { ++searches; });
 }
 
 void RandomPlayTest::cleanup()
@@ -146,7 +150,7 @@ QPoint RandomPlayTest::randomPointIn(const QRect& rect)
 QString RandomPlayTest::clickLetter(bool twice)
 {
     const int slot = below(engine::kCoinSlots);
-    const CoinButton* letter = window->CoinLabels[slot];
+    const CoinButton* letter = support::CoinLetters(*window)[slot];
     const QPoint at = randomPointIn(letter->geometry());
     if (twice)
         support::DoubleClickAt(letter->parentWidget(), at);
@@ -160,8 +164,8 @@ QString RandomPlayTest::clickLetter(bool twice)
 // Where coin 1 is narrower than the template, a click reaches the template itself.
 QString RandomPlayTest::clickTemplate()
 {
-    const QPoint at = randomPointIn(window->Proto->rect());
-    support::ClickAt(window->Proto, at);
+    const QPoint at = randomPointIn(window->findChild<ClickLabel*>("Proto")->rect());
+    support::ClickAt(window->findChild<ClickLabel*>("Proto"), at);
     return QStringLiteral("click the template's place at %1,%2").arg(at.x()).arg(at.y());
 }
 
@@ -196,7 +200,7 @@ QString RandomPlayTest::pressKey(bool searchAllowed)
     // clang-format on
     const Key* key = &keys[below(std::size(keys))];
     // A key that would press the search button waits for the search budget.
-    const bool onSearch = window->focusWidget() == window->SearchBtn;
+    const bool onSearch = window->focusWidget() == window->findChild<QPushButton*>("SearchBtn");
     if (onSearch && !searchAllowed && (key->key == Qt::Key_Space || key->key == Qt::Key_Return))
         key = &keys[4];
     QTest::keyClick(window->windowHandle(), key->key, key->modifiers);
@@ -205,12 +209,13 @@ QString RandomPlayTest::pressKey(bool searchAllowed)
 
 SpinEntry* RandomPlayTest::randomEntry()
 {
-    return below(2) == 0 ? window->NbrCoinsEdt : window->NbrReverseEdt;
+    return below(2) == 0 ? window->findChild<SpinEntry*>("NbrCoinsEdt")
+                         : window->findChild<SpinEntry*>("NbrReverseEdt");
 }
 
 QString RandomPlayTest::junk()
 {
-    const QString point = window->NbrCoinsEdt->locale().decimalPoint();
+    const QString point = window->findChild<SpinEntry*>("NbrCoinsEdt")->locale().decimalPoint();
     const QString pieces[] = {
         QString(),
         QStringLiteral("0"),
@@ -286,12 +291,16 @@ QString RandomPlayTest::pasteJunk()
 // Controls that take the focus and some that do not, and the credit line.
 QString RandomPlayTest::clickElsewhere()
 {
-    const std::vector<QWidget*> targets = {window->Memo1,     window->Label1, window->Label2,
-                                           window->Label3,    window->Label4, window->Label6,
-                                           window->GroupBox1, window->Panel1, window->StaticText1};
+    const std::vector<QWidget*> targets = {
+        window->findChild<QPlainTextEdit*>("Memo1"),  window->findChild<QLabel*>("Label1"),
+        window->findChild<QLabel*>("Label2"),         window->findChild<QLabel*>("Label3"),
+        window->findChild<QLabel*>("Label4"),         window->findChild<QLabel*>("Label6"),
+        window->findChild<QGroupBox*>("GroupBox1"),   window->findChild<QFrame*>("Panel1"),
+        window->findChild<ClickLabel*>("StaticText1")};
     QWidget* target = targets[below(static_cast<int>(targets.size()))];
     // The frame and the panel are hit only where no control lies: near their bottom right corner.
-    const bool container = target == window->GroupBox1 || target == window->Panel1;
+    const bool container = target == window->findChild<QGroupBox*>("GroupBox1") ||
+                           target == window->findChild<QFrame*>("Panel1");
     const QPoint at =
         container ? target->rect().bottomRight() - QPoint(4, 4) : randomPointIn(target->rect());
     support::ClickAt(target, at);
@@ -300,8 +309,8 @@ QString RandomPlayTest::clickElsewhere()
 
 QString RandomPlayTest::chooseRadio()
 {
-    const int item = below(window->NbrSolutionsGrp->count());
-    QRadioButton* button = window->NbrSolutionsGrp->item(item);
+    const int item = below(window->findChild<RadioGroup*>("NbrSolutionsGrp")->count());
+    QRadioButton* button = window->findChild<RadioGroup*>("NbrSolutionsGrp")->item(item);
     support::ClickAt(button, button->rect().center());
     return QStringLiteral("choose \"%1\"").arg(button->text());
 }
@@ -316,12 +325,12 @@ Board RandomPlayTest::readBoard() const
 {
     Board board;
     for (int slot = 0; slot < engine::kCoinSlots; ++slot) {
-        if (window->CoinLabels[slot]->face() == QLatin1String("T"))
+        if (support::CoinLetters(*window)[slot]->face() == QLatin1String("T"))
             board.row.tails |= 1u << slot;
-        if (TextColor(window->CoinLabels[slot]) == QColor(Qt::red))
+        if (TextColor(support::CoinLetters(*window)[slot]) == QColor(Qt::red))
             board.row.selected |= 1u << slot;
     }
-    board.moves = window->MoveCount;
+    board.moves = window.play().MoveCount;
     return board;
 }
 
@@ -338,39 +347,46 @@ void RandomPlayTest::answerBox(QMessageBox& box)
 QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool searched) const
 {
     const TForm1& w = *window;
-    const int n = w.NbrCoins;
-    const int k = w.NbrReverse;
+    const int n = window.play().NbrCoins;
+    const int k = window.play().NbrReverse;
     if (QGuiApplication::overrideCursor() != nullptr)
         return QStringLiteral("the hourglass stays");
-    if (n != w.NbrCoinsEdt->value() || k != w.NbrReverseEdt->value())
+    if (n != w.findChild<SpinEntry*>("NbrCoinsEdt")->value() ||
+        k != w.findChild<SpinEntry*>("NbrReverseEdt")->value())
         return QStringLiteral("n = %1, k = %2, but the entries read %3 and %4")
             .arg(n)
             .arg(k)
-            .arg(w.NbrCoinsEdt->value())
-            .arg(w.NbrReverseEdt->value());
-    if (w.NbrReverseEdt->maximum() != n)
+            .arg(w.findChild<SpinEntry*>("NbrCoinsEdt")->value())
+            .arg(w.findChild<SpinEntry*>("NbrReverseEdt")->value());
+    if (w.findChild<SpinEntry*>("NbrReverseEdt")->maximum() != n)
         return QStringLiteral("the per-move entry's maximum is %1, n is %2")
-            .arg(w.NbrReverseEdt->maximum())
+            .arg(w.findChild<SpinEntry*>("NbrReverseEdt")->maximum())
             .arg(n);
     // Left entries are bounded, as leaving them bounds them. A search starts only once the focus is
     // on its button, so its per-move count is never below 2, which the engine requires.
-    if (w.focusWidget() != w.NbrCoinsEdt &&
-        (w.NbrCoinsEdt->value() < 3 || w.NbrCoinsEdt->value() > 10))
-        return QStringLiteral("the coin count entry was left at \"%1\"").arg(w.NbrCoinsEdt->text());
-    if (w.focusWidget() != w.NbrReverseEdt &&
-        (w.NbrReverseEdt->value() < 2 || w.NbrReverseEdt->value() > 10))
-        return QStringLiteral("the per-move entry was left at \"%1\"").arg(w.NbrReverseEdt->text());
+    if (w.focusWidget() != w.findChild<SpinEntry*>("NbrCoinsEdt") &&
+        (w.findChild<SpinEntry*>("NbrCoinsEdt")->value() < 3 ||
+         w.findChild<SpinEntry*>("NbrCoinsEdt")->value() > 10))
+        return QStringLiteral("the coin count entry was left at \"%1\"")
+            .arg(w.findChild<SpinEntry*>("NbrCoinsEdt")->text());
+    if (w.focusWidget() != w.findChild<SpinEntry*>("NbrReverseEdt") &&
+        (w.findChild<SpinEntry*>("NbrReverseEdt")->value() < 2 ||
+         w.findChild<SpinEntry*>("NbrReverseEdt")->value() > 10))
+        return QStringLiteral("the per-move entry was left at \"%1\"")
+            .arg(w.findChild<SpinEntry*>("NbrReverseEdt")->text());
     const QString flipRule =
         flipRuleEverChanged ? QStringLiteral("Coins will flip when %1 have been selected").arg(k)
                             : QString::fromLatin1(kLayoutFlipRule);
-    if (w.Label4->text() != flipRule)
-        return QStringLiteral("the flip rule reads \"%1\"").arg(w.Label4->text());
-    if (w.Proto->isHidden() || w.Proto->text() != QLatin1String("H"))
+    if (w.findChild<QLabel*>("Label4")->text() != flipRule)
+        return QStringLiteral("the flip rule reads \"%1\"")
+            .arg(w.findChild<QLabel*>("Label4")->text());
+    if (w.findChild<ClickLabel*>("Proto")->isHidden() ||
+        w.findChild<ClickLabel*>("Proto")->text() != QLatin1String("H"))
         return QStringLiteral("the template changed");
 
     const int shown = std::clamp(n, 0, static_cast<int>(engine::kCoinSlots));
     for (int slot = 0; slot < engine::kCoinSlots; ++slot) {
-        const CoinButton* letter = w.CoinLabels[slot];
+        const CoinButton* letter = support::CoinLetters(w)[slot];
         const QString caption = letter->face();
         const QColor colour = TextColor(letter);
         const QString coin =
@@ -400,18 +416,20 @@ QString RandomPlayTest::invariantProblem(const Board& expected, bool reset, bool
     if (reset) {
         if (board != Board{})
             return QStringLiteral("after a reset the row is %1").arg(board.text());
-        if (!searched && w.Queue.Count() != 0)
-            return QStringLiteral("after a reset %1 nodes are queued").arg(w.Queue.Count());
+        if (!searched && window.play().Queued != 0)
+            return QStringLiteral("after a reset %1 nodes are queued").arg(window.play().Queued);
     } else if (board != expected) {
         return QStringLiteral("the row is %1, expected %2").arg(board.text(), expected.text());
     }
 
     if (searched) {
         std::vector<std::string> lines;
-        for (const QString& line : w.Memo1->toPlainText().split(u'\n'))
+        for (const QString& line :
+             w.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split(u'\n'))
             lines.push_back(line.toStdString());
-        const std::string report =
-            support::ReportProblem(lines, n, k, w.NbrSolutionsGrp->currentIndex(), w.Queue.Count());
+        const std::string report = support::ReportProblem(
+            lines, n, k, w.findChild<RadioGroup*>("NbrSolutionsGrp")->currentIndex(),
+            window.play().Queued);
         if (!report.empty())
             return QStringLiteral("search with n = %1, k = %2: %3")
                 .arg(n)
@@ -465,9 +483,9 @@ void RandomPlayTest::randomActions()
         else if (pick < 92)
             done = chooseRadio();
         else if (pick < 97 || !searchAllowed)
-            done = clickButton(window->ResetBtn);
+            done = clickButton(window->findChild<QPushButton*>("ResetBtn"));
         else
-            done = clickButton(window->SearchBtn);
+            done = clickButton(window->findChild<QPushButton*>("SearchBtn"));
         // A desktop hands the activation back to the window when a box closes; offscreen, nothing
         // does, and an inactive window would see no focus moves and bound no entry.
         if (QApplication::activeWindow() != window.get()) {
@@ -491,11 +509,11 @@ void RandomPlayTest::randomActions()
         Board expected = before;
         QStringList expectedBoxes;
         for (int slot : clickedLetters) {
-            QVERIFY2(slot < 0 || !window->CoinLabels[slot]->isHidden(),
+            QVERIFY2(slot < 0 || !support::CoinLetters(*window)[slot]->isHidden(),
                      qPrintable(where() + QStringLiteral("a hidden letter took a click")));
             const engine::ClickResult click =
-                engine::ClickCoin(expected.row, slot < 0 ? engine::kNoSlot : slot, window->NbrCoins,
-                                  window->NbrReverse);
+                engine::ClickCoin(expected.row, slot < 0 ? engine::kNoSlot : slot,
+                                  window.play().NbrCoins, window.play().NbrReverse);
             expected.row = click.row;
             if (!click.moved)
                 continue;

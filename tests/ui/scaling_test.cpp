@@ -104,13 +104,13 @@ void ScalingTest::controls()
 
 void ScalingTest::coinRow()
 {
-    const QRect proto = window->Proto->geometry();
-    const int gap = window->CoinLabels[1]->x() - proto.left() - proto.width();
+    const QRect proto = window->findChild<ClickLabel*>("Proto")->geometry();
+    const int gap = support::CoinLetters(*window)[1]->x() - proto.left() - proto.width();
     // The 10 layout pixels between letters, to the nearest of the window's pixels.
     QVERIFY2(std::abs(gap - 10 * window->logicalDpiY() / 120.0) <= 0.5,
              qPrintable(QString::number(gap)));
     for (int slot = 0; slot < engine::kCoinSlots; ++slot) {
-        const CoinButton* letter = window->CoinLabels[slot];
+        const CoinButton* letter = support::CoinLetters(*window)[slot];
         QCOMPARE(letter->pos(), QPoint(proto.left() + slot * (proto.width() + gap), proto.top()));
         QVERIFY(letter->height() >= proto.height());
     }
@@ -120,14 +120,14 @@ void ScalingTest::coinRow()
     const auto expected = firstAndStep.find(window->logicalDpiY());
     QVERIFY(expected != firstAndStep.end());
     for (int slot = 0; slot < engine::kCoinSlots; ++slot)
-        QCOMPARE(window->CoinLabels[slot]->x(),
+        QCOMPARE(support::CoinLetters(*window)[slot]->x(),
                  expected->second.first + slot * expected->second.second);
 }
 
 void ScalingTest::helpLinesUnwrapped()
 {
     // Hinted text keeps the layout's widths at every density, and the widest help line fits.
-    const QTextDocument* help = window->Memo1->document();
+    const QTextDocument* help = window->findChild<QPlainTextEdit*>("Memo1")->document();
     for (QTextBlock block = help->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
 }

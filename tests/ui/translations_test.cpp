@@ -76,32 +76,35 @@ void TranslationsTest::windowSpeaksTheLanguage()
 
     const TForm1& w = *window;
     const std::vector<std::pair<QString, const char*>> texts = {
-        {w.Label1->text(), "Number of coins(3 to 10)"},
-        {w.Label2->text(), "Number to reverse for each turn (2 to # of coins)"},
-        {w.Label3->text(), "Click letters to select coins to flip"},
-        {w.Label4->text(), "Flip will occur when 5 have been selected  "},
-        {w.Label5->text(), "Reclick a selected letter to unselect it.  "},
-        {w.Label6->text(), "Change all Heads to Tails"},
-        {w.ResetBtn->text(), "Reset coins"},
-        {w.SearchBtn->text(), "Search for solutions"},
-        {w.GroupBox1->title(), "Program search"},
-        {w.NbrSolutionsGrp->title(), "Solutions to show"},
-        {w.Memo1->toPlainText().left(40), "The objective of this puzzle is to rever"},
-        {w.StaticText1->text().left(20), "\u00A9 2026 the Flipsy a"},
+        {w.findChild<QLabel*>("Label1")->text(), "Number of coins(3 to 10)"},
+        {w.findChild<QLabel*>("Label2")->text(),
+         "Number to reverse for each turn (2 to # of coins)"},
+        {w.findChild<QLabel*>("Label3")->text(), "Click letters to select coins to flip"},
+        {w.findChild<QLabel*>("Label4")->text(), "Flip will occur when 5 have been selected  "},
+        {w.findChild<QLabel*>("Label5")->text(), "Reclick a selected letter to unselect it.  "},
+        {w.findChild<QLabel*>("Label6")->text(), "Change all Heads to Tails"},
+        {w.findChild<QPushButton*>("ResetBtn")->text(), "Reset coins"},
+        {w.findChild<QPushButton*>("SearchBtn")->text(), "Search for solutions"},
+        {w.findChild<QGroupBox*>("GroupBox1")->title(), "Program search"},
+        {w.findChild<QGroupBox*>("NbrSolutionsGrp")->title(), "Solutions to show"},
+        {w.findChild<QPlainTextEdit*>("Memo1")->toPlainText().left(40),
+         "The objective of this puzzle is to rever"},
+        {w.findChild<QLabel*>("StaticText1")->text().left(20), "\u00A9 2026 the Flipsy a"},
         {w.accessibleDescription().left(20), "Press F6 to play wit"},
-        {w.Memo1->accessibleName(), "Help and search results"},
-        {w.CoinLabels[0]->accessibleName(), "Coin 1, heads, not selected"},
+        {w.findChild<QPlainTextEdit*>("Memo1")->accessibleName(), "Help and search results"},
+        {support::CoinLetters(w)[0]->accessibleName(), "Coin 1, heads, not selected"},
     };
     for (const auto& [shown, english] : texts) {
         QVERIFY2(!shown.isEmpty() && shown != QString::fromUtf8(english),
                  qPrintable(QStringLiteral("\"%1\" is not translated").arg(shown)));
     }
     // The host stays as it is in every language.
-    QVERIFY(w.StaticText1->text().contains(QLatin1String("flipsy.example.org")));
+    QVERIFY(
+        w.findChild<QLabel*>("StaticText1")->text().contains(QLatin1String("flipsy.example.org")));
 
-    w.NbrReverseEdt->setValue(4);
-    QVERIFY(w.Label4->text().contains(QLatin1String("4")));
-    QVERIFY(!w.Label4->text().startsWith(QLatin1String("Coins will flip")));
+    w.findChild<SpinEntry*>("NbrReverseEdt")->setValue(4);
+    QVERIFY(w.findChild<QLabel*>("Label4")->text().contains(QLatin1String("4")));
+    QVERIFY(!w.findChild<QLabel*>("Label4")->text().startsWith(QLatin1String("Coins will flip")));
 
     // One move and two take different forms, not one text with another number.
     QString ok;
@@ -152,8 +155,9 @@ void TranslationsTest::englishLoadsNoCatalogue()
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     QVERIFY(window.open());
 
-    QCOMPARE(window->Label1->text(), QStringLiteral("Number of coins(3 to 10)"));
-    QCOMPARE(window->StaticText1->text(),
+    QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("Number of coins(3 to 10)"));
+    QCOMPARE(window->findChild<QLabel*>("StaticText1")->text(),
              QStringLiteral("\u00A9 2026 the Flipsy authors \u00B7 flipsy.example.org"));
     QCOMPARE(wonBox(3, 3, {{1, 2, 3}}),
              QStringLiteral("Congratulations, you solved it in 1 moves!"));
@@ -169,9 +173,9 @@ QString TranslationsTest::wonBox(int coins, int k,
                                  std::initializer_list<std::initializer_list<int>> moves,
                                  QString* okText)
 {
-    window->NbrCoinsEdt->setValue(coins);
-    window->NbrReverseEdt->setValue(k);
-    QTest::mouseClick(window->ResetBtn, Qt::LeftButton);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(coins);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(k);
+    QTest::mouseClick(window->findChild<QPushButton*>("ResetBtn"), Qt::LeftButton);
     const support::BoxWatcher boxes([okText](QMessageBox& box) {
         if (okText != nullptr)
             *okText = box.button(QMessageBox::Ok)->text();
@@ -179,23 +183,24 @@ QString TranslationsTest::wonBox(int coins, int k,
     });
     for (const auto& move : moves)
         for (int coin : move)
-            support::ClickAt(window->CoinLabels[coin - 1]);
+            support::ClickAt(support::CoinLetters(*window)[coin - 1]);
     return boxes.seen().size() == 1 ? boxes.seen().front().text : QStringLiteral("(no box)");
 }
 
 QStringList TranslationsTest::searchReport(int coins, int k)
 {
     // The per-move entry's bound follows the coin count, so it is set first, while it holds.
-    window->NbrCoinsEdt->setValue(10);
-    window->NbrReverseEdt->setValue(k);
-    window->NbrCoinsEdt->setValue(coins);
-    QTest::mouseClick(window->SearchBtn, Qt::LeftButton);
-    return window->Memo1->toPlainText().split(u'\n');
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(10);
+    window->findChild<SpinEntry*>("NbrReverseEdt")->setValue(k);
+    window->findChild<SpinEntry*>("NbrCoinsEdt")->setValue(coins);
+    QTest::mouseClick(window->findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
+    return window->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split(u'\n');
 }
 
 QString TranslationsTest::firstMenuEntry() const
 {
-    const std::unique_ptr<QMenu> menu(window->Memo1->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(
+        window->findChild<QPlainTextEdit*>("Memo1")->createStandardContextMenu());
     return menu->actions().isEmpty() ? QString() : menu->actions().first()->text();
 }
 

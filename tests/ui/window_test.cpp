@@ -225,20 +225,23 @@ void WindowTest::nestingAndStacking()
     QCOMPARE(namedChildren(window.get()), QStringList({"StaticText1", "Panel1"}));
     // The coin letters join the panel after its layout, so they lie on top.
     QCOMPARE(
-        namedChildren(window->Panel1),
+        namedChildren(window->findChild<QFrame*>("Panel1")),
         QStringList({"Label1", "Label2", "Proto",       "Label3",        "Label4",   "Label5",
                      "Label6", "Memo1",  "NbrCoinsEdt", "NbrReverseEdt", "ResetBtn", "GroupBox1",
                      "Coin1",  "Coin2",  "Coin3",       "Coin4",         "Coin5",    "Coin6",
                      "Coin7",  "Coin8",  "Coin9",       "Coin10",        "MoveNote"}));
-    QCOMPARE(namedChildren(window->GroupBox1), QStringList({"NbrSolutionsGrp", "SearchBtn"}));
+    QCOMPARE(namedChildren(window->findChild<QGroupBox*>("GroupBox1")),
+             QStringList({"NbrSolutionsGrp", "SearchBtn"}));
 
-    const QList<QWidget*> parents = {window.get(), window->Panel1, window->GroupBox1};
+    const QList<QWidget*> parents = {window.get(), window->findChild<QFrame*>("Panel1"),
+                                     window->findChild<QGroupBox*>("GroupBox1")};
     for (const QWidget* parent : parents) {
         const QList<QWidget*> siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < siblings.size(); ++i)
             for (int j = i + 1; j < siblings.size(); ++j) {
                 // The first coin letter covers the template on purpose.
-                if (siblings[i] == window->Proto && siblings[j] == window->CoinLabels[0])
+                if (siblings[i] == window->findChild<ClickLabel*>("Proto") &&
+                    siblings[j] == support::CoinLetters(*window)[0])
                     continue;
                 QVERIFY2(!siblings[i]->geometry().intersects(siblings[j]->geometry()),
                          qPrintable(siblings[i]->objectName() + " overlaps " +
@@ -269,7 +272,7 @@ void WindowTest::helpPane()
         "number to be reversed per move are solvable.  The ",
         "program will try up to 100,000 moves before giving up.",
     };
-    QPlainTextEdit* memo = window->Memo1;
+    QPlainTextEdit* memo = window->findChild<QPlainTextEdit*>("Memo1");
     QStringList shown;
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         shown.append(block.text());
@@ -292,14 +295,14 @@ void WindowTest::helpPane()
 
 void WindowTest::startValues()
 {
-    QCOMPARE(window->NbrCoinsEdt->value(), 7);
-    QCOMPARE(window->NbrCoinsEdt->minimum(), 3);
-    QCOMPARE(window->NbrCoinsEdt->maximum(), 10);
-    QCOMPARE(window->NbrReverseEdt->value(), 5);
-    QCOMPARE(window->NbrReverseEdt->minimum(), 2);
-    QCOMPARE(window->NbrReverseEdt->maximum(), 7);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrCoinsEdt")->value(), 7);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrCoinsEdt")->minimum(), 3);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrCoinsEdt")->maximum(), 10);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrReverseEdt")->value(), 5);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrReverseEdt")->minimum(), 2);
+    QCOMPARE(window->findChild<SpinEntry*>("NbrReverseEdt")->maximum(), 7);
 
-    RadioGroup* choices = window->NbrSolutionsGrp;
+    RadioGroup* choices = window->findChild<RadioGroup*>("NbrSolutionsGrp");
     QCOMPARE(choices->count(), 3);
     QCOMPARE(choices->item(0)->text(), QStringLiteral("Shortest  solution"));
     QCOMPARE(choices->item(1)->text(), QStringLiteral("First 10 solutions"));
@@ -317,8 +320,8 @@ void WindowTest::startValues()
 
 void WindowTest::longFlipRule()
 {
-    QLabel* rule = window->Label4;
-    SpinEntry* entry = window->NbrReverseEdt;
+    QLabel* rule = window->findChild<QLabel*>("Label4");
+    SpinEntry* entry = window->findChild<SpinEntry*>("NbrReverseEdt");
     const auto type = [entry](const QString& text) {
         entry->setFocus();
         entry->selectAll();
@@ -329,13 +332,15 @@ void WindowTest::longFlipRule()
     QCOMPARE(rule->text(), QStringLiteral("Coins will flip when 2147483647 have been selected"));
     // Cut off at the panel's inside edge rather than drawn over its frame and past the window.
     QVERIFY(rule->sizeHint().width() > rule->width());
-    QCOMPARE(rule->geometry().right(), window->Panel1->contentsRect().right());
+    QCOMPARE(rule->geometry().right(),
+             window->findChild<QFrame*>("Panel1")->contentsRect().right());
 
     // A count that fits gives the line its text's width again.
     type(QStringLiteral("3"));
     QCOMPARE(rule->text(), QStringLiteral("Coins will flip when 3 have been selected"));
     QCOMPARE(rule->width(), rule->sizeHint().width());
-    QVERIFY(rule->geometry().right() < window->Panel1->contentsRect().right());
+    QVERIFY(rule->geometry().right() <
+            window->findChild<QFrame*>("Panel1")->contentsRect().right());
 }
 
 void WindowTest::tabCycle_data()
@@ -349,14 +354,17 @@ void WindowTest::tabCycle()
 {
     QFETCH(bool, backwards);
     // With another item chosen, the cycle must pass through that one.
-    window->NbrSolutionsGrp->setCurrentIndex(2);
-    QList<QWidget*> cycle = {window->NbrCoinsEdt, window->NbrReverseEdt,
-                             window->ResetBtn,    window->NbrSolutionsGrp->item(2),
-                             window->SearchBtn,   window->Memo1};
+    window->findChild<RadioGroup*>("NbrSolutionsGrp")->setCurrentIndex(2);
+    QList<QWidget*> cycle = {window->findChild<SpinEntry*>("NbrCoinsEdt"),
+                             window->findChild<SpinEntry*>("NbrReverseEdt"),
+                             window->findChild<QPushButton*>("ResetBtn"),
+                             window->findChild<RadioGroup*>("NbrSolutionsGrp")->item(2),
+                             window->findChild<QPushButton*>("SearchBtn"),
+                             window->findChild<QPlainTextEdit*>("Memo1")};
     if (backwards)
         std::reverse(cycle.begin(), cycle.end() - 1);
 
-    QVERIFY(HasFocus(window->Memo1));
+    QVERIFY(HasFocus(window->findChild<QPlainTextEdit*>("Memo1")));
     for (QWidget* expected : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
@@ -365,7 +373,8 @@ void WindowTest::tabCycle()
                                 .arg(expected->objectName(), expected->metaObject()->className(),
                                      QApplication::focusWidget()->metaObject()->className())));
     }
-    QVERIFY(!window->Memo1->toPlainText().contains(QLatin1Char('\t')));
+    QVERIFY(
+        !window->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains(QLatin1Char('\t')));
 }
 
 void WindowTest::fixedSize_data()
@@ -415,7 +424,7 @@ void WindowTest::centring()
 
 void WindowTest::creditLine()
 {
-    ClickLabel* credit = window->StaticText1;
+    ClickLabel* credit = window->findChild<ClickLabel*>("StaticText1");
     QVERIFY(credit->text().contains(QStringLiteral("2026")));
     QVERIFY(credit->text().contains(QStringLiteral("Flipsy authors")));
     QVERIFY(credit->text().contains(QStringLiteral("flipsy.example.org")));
@@ -428,7 +437,7 @@ void WindowTest::creditLine()
     const QList<QUrl> site = {QUrl(QStringLiteral("https://flipsy.example.org/"))};
     QCOMPARE(catcher.opened(), site);
     // Opening takes nothing from the window.
-    QVERIFY(HasFocus(window->Memo1));
+    QVERIFY(HasFocus(window->findChild<QPlainTextEdit*>("Memo1")));
 
     // A screen reader follows the link with its press action, which opens the same site once
     // the reader's call has returned.

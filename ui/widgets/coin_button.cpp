@@ -10,9 +10,6 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
 // The letter's alignment as a label draws it, so that both look alike to the pixel.
@@ -120,10 +117,10 @@ void CoinButton::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             click();
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End: focusAlongRow(event->key()); return;
+    case Qt::Key_Left: emit stepped(Step::Previous); return;
+    case Qt::Key_Right: emit stepped(Step::Next); return;
+    case Qt::Key_Home: emit stepped(Step::First); return;
+    case Qt::Key_End: emit stepped(Step::Last); return;
     case Qt::Key_Escape: emit rowLeft(Exit::Back); return;
     default:
         // Space, as on any button.
@@ -136,32 +133,6 @@ bool CoinButton::focusNextPrevChild(bool next)
     // Tab and Shift+Tab come here rather than to the key handler.
     emit rowLeft(next ? Exit::Forward : Exit::Backward);
     return true;
-}
-
-void CoinButton::focusAlongRow(int key)
-{
-    std::vector<CoinButton*> row;
-    if (parentWidget() != nullptr) {
-        for (auto* coin : parentWidget()->findChildren<CoinButton*>(Qt::FindDirectChildrenOnly)) {
-            if (coin->isVisibleTo(parentWidget()) && coin->isEnabled())
-                row.push_back(coin);
-        }
-    }
-    std::sort(row.begin(), row.end(),
-              [](const CoinButton* a, const CoinButton* b) { return a->x() < b->x(); });
-    const auto here = std::find(row.begin(), row.end(), this);
-    if (here == row.end())
-        return;
-    CoinButton* to = this;
-    if (key == Qt::Key_Home)
-        to = row.front();
-    else if (key == Qt::Key_End)
-        to = row.back();
-    else if (key == Qt::Key_Left && here != row.begin())
-        to = *(here - 1);
-    else if (key == Qt::Key_Right && here + 1 != row.end())
-        to = *(here + 1);
-    to->setFocus(Qt::OtherFocusReason);
 }
 
 void CoinButton::nextCheckState()

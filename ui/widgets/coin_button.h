@@ -13,8 +13,9 @@
 // top-left corner.
 //
 // It takes the focus only when given it, never from the mouse or the Tab key. With the focus,
-// Space and Return click it; Left, Right, Home and End move the focus along the shown coin buttons
-// of the same parent; Tab, Shift+Tab and Escape ask to leave the row (rowLeft).
+// Space and Return click it; Left, Right, Home and End ask to move the focus along the row
+// (stepped); Tab, Shift+Tab and Escape ask to leave the row (rowLeft). The row it stands in
+// answers both.
 //
 // Checkable for screen readers, which speak its checked state; a click does not toggle it, the
 // owner sets it.
@@ -24,6 +25,8 @@ class CoinButton : public QAbstractButton {
 public:
     enum class Exit { Forward, Backward, Back };
     Q_ENUM(Exit)
+    enum class Step { Previous, Next, First, Last };
+    Q_ENUM(Step)
 
     explicit CoinButton(const QString& face, QWidget* parent = nullptr);
 
@@ -36,6 +39,7 @@ public:
 
 signals:
     void rowLeft(CoinButton::Exit how);
+    void stepped(CoinButton::Step to);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +50,6 @@ protected:
 
 private:
     void fitToText();
-    void focusAlongRow(int key);
 
     // Not the button's text, which Qt would announce to screen readers on every change as a new
     // name; the owner names the coin.
