@@ -10,6 +10,7 @@
 #include "ui/translations.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/radio_group.h"
+#include "ui/widgets/spin_entry.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -293,6 +294,11 @@ void LanguageLayoutTest::languages()
 
     const QStringList faults = LayoutFaults(window.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n   "))));
+    // The flip rule's widest count, on ten coins, in the room the layout made for it.
+    window->findChild<SpinEntry*>(QStringLiteral("NbrCoinsEdt"))->setValue(10);
+    window->findChild<SpinEntry*>(QStringLiteral("NbrReverseEdt"))->setValue(10);
+    const QStringList ruleFaults = LayoutFaults(window.get());
+    QVERIFY2(ruleFaults.isEmpty(), qPrintable(ruleFaults.join(QStringLiteral("\n   "))));
 
     if (QGuiApplication::isRightToLeft()) {
         // The pane right of the column, coin 1 rightmost and the row running left.
