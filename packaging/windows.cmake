@@ -59,6 +59,17 @@ foreach(pair
   install(FILES ${source} DESTINATION licenses RENAME ${name} COMPONENT program)
 endforeach()
 
+# Qt's own catalogues of the languages that the window speaks, for its buttons and menus: Debian's,
+# of the kit's Qt version, as .qm files are the same on every platform. The program loads them
+# from the folder beside it.
+foreach(language IN LISTS FLIPSY_LANGUAGES)
+  set(catalogue /usr/share/qt6/translations/qtbase_${language}.qm)
+  if(NOT EXISTS ${catalogue})
+    message(FATAL_ERROR "packaging: ${catalogue} is missing (scripts/setup.sh --test installs it)")
+  endif()
+  install(FILES ${catalogue} DESTINATION translations COMPONENT program)
+endforeach()
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME ${FLIPSY_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "${FLIPSY_VENDOR}")

@@ -3,6 +3,7 @@
 #include "ui/translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QtGlobal>
@@ -46,12 +47,14 @@ QString TranslateCount(const char* context, const char* source, int n)
 
 Translations::Translations(const QStringList& languages)
 {
+    // "de_AT" finds flipsy_de, as QTranslator drops the territory where it has to.
+    const QString name = QStringLiteral("flipsy_");
     for (const QString& asked : languages) {
         const QString language = FileLanguage(asked);
         if (IsEnglish(language))
             break;
-        if (program_.load(QStringLiteral(":/i18n/flipsy_") + language)) {
-            language_ = language;
+        if (program_.load(name + language, QStringLiteral(":/i18n"))) {
+            language_ = QFileInfo(program_.filePath()).completeBaseName().mid(name.size());
             break;
         }
     }

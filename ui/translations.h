@@ -24,8 +24,8 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // The language that the catalogue was found for, as the desktop gives it ("de_DE"), or empty
-    // for English.
+    // The language of the catalogue loaded, as its file names it ("de", "pt_BR"), or empty for
+    // English.
     QString language() const { return language_; }
 
     // Whether a Translations has the program's catalogue installed: the window then words its

@@ -277,9 +277,14 @@ def main():
     print("link:", links[0].name, "opened", addresses[0])
 
 
-if __name__ == "__main__":
+def run(play):
+    """Runs play, ending the process with 1 and the failure's text on stderr if it fails."""
     try:
-        main()
+        play()
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    run(main)

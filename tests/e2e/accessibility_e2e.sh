@@ -2,10 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Starts flipsy2 on an X server of its own at 120 dpi with a session bus and the accessibility
 # bus, and has accessibility_e2e.py play it the way a screen reader does. The credit link opens
-# through a stand-in for xdg-open, first on PATH, that writes down what it was given.
-#   accessibility_e2e.sh FLIPSY2
+# through a stand-in for xdg-open, first on PATH, that writes down what it was given. Given a
+# language and its catalogue, the desktop speaks that language and translated_e2e.py plays it,
+# saving screenshots under SCREENSHOT_PREFIX when one is given.
+#   accessibility_e2e.sh FLIPSY2 [LANGUAGE CATALOGUE.ts [SCREENSHOT_PREFIX]]
 set -euo pipefail
 app=$1
+language=${2:-}
+catalogue=${3:-}
+screenshots=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
@@ -33,12 +38,20 @@ printf '%s\n' "\$@" >>"$e2e_work/opened"
 STANDIN
 chmod +x "$e2e_work/bin/xdg-open"
 
+# The language as GNOME sets it, English after it; Qt reads LANGUAGE before LANG, which names
+# no locale that this machine has made.
 PATH="$e2e_work/bin:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 \
-  "$app" >"$e2e_work/app.log" 2>&1 &
+  env ${language:+"LANGUAGE=$language:en"} "$app" >"$e2e_work/app.log" 2>&1 &
 e2e_started $!
 window=$(wait_for_window '^Flipsy V2\.0$') || fail "no window titled \"Flipsy V2.0\" appeared"
 # There is no window manager to hand the window the focus; its first activation shows the row.
 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 
 # Debian's python3, which has pyatspi, whatever python3 comes first on PATH.
-FLIPSY_WINDOW=$window /usr/bin/python3 "$here/accessibility_e2e.py" "$e2e_work/opened" || fail "the screen reader's game failed"
+if [ -n "$language" ]; then
+  /usr/bin/python3 "$here/translated_e2e.py" "$catalogue" ${screenshots:+"$screenshots"} ||
+    fail "the game in $language failed"
+else
+  FLIPSY_WINDOW=$window /usr/bin/python3 "$here/accessibility_e2e.py" "$e2e_work/opened" ||
+    fail "the screen reader's game failed"
+fi

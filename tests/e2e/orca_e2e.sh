@@ -3,9 +3,11 @@
 # Starts flipsy2 with the Orca screen reader on an X server of its own, speech going through
 # speech-dispatcher and espeak-ng to ALSA's null device, and checks from Orca's debug log what it
 # says as the keys go through the Tab stops, into the coin row, select a coin and make a move.
-#   orca_e2e.sh FLIPSY2
+# With "de" the desktop speaks German, and Orca reads the window's German names.
+#   orca_e2e.sh FLIPSY2 [de]
 set -euo pipefail
 app=$1
+language=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
@@ -82,9 +84,20 @@ for _ in $(seq 300); do
 done
 sleep 1
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 \
-  "$app" >"$e2e_work/app.log" 2>&1 &
+  env ${language:+"LANGUAGE=$language:en"} "$app" >"$e2e_work/app.log" 2>&1 &
 e2e_started $!
 wait_for_window '^Flipsy V2\.0$' >/dev/null || fail "no window titled \"Flipsy V2.0\" appeared"
+
+# Orca's own words stay English; the window's are German.
+if [ "$language" = de ]; then
+  hear "Flipsy V2.0 frame."
+  hear "Drücken Sie F6, um mit der Tastatur zu spielen: Links und Rechts wechseln die Münze, Leertaste oder Eingabetaste wählt sie aus, Tab oder Escape verlässt die Münzen."
+  hear "Hilfe und Suchergebnisse text."
+  press Tab "Anzahl der Münzen (3 bis 10) 7 spin button."
+  press F6 "Münze 1, Kopf, nicht ausgewählt check box not checked."
+  press space "checked"
+  exit 0
+fi
 
 hear "Flipsy V2.0 frame."
 hear "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, Tab or Escape leaves the coins."

@@ -92,6 +92,26 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Terminal)" = false ] || fail "Terminal is '$(key Terminal)'"
 [ "$(key Categories)" = 'Game;LogicGame;' ] || fail "Categories is '$(key Categories)'"
 
+# In every language of the catalogues the entry names, describes and finds the program in the
+# language's own words; only the name stays "Flipsy".
+languages=$(grep -v '^#' "${FLIPSY_SOURCE_DIR:?the repository}/packaging/po/LINGUAS")
+[ -n "$languages" ] || fail "packaging/po/LINGUAS names no language"
+for lang in $languages; do
+  for k in Name GenericName Comment Keywords; do
+    [ -n "$(key "$k\[$lang\]")" ] || fail "the desktop entry has no $k[$lang]"
+  done
+  [ "$(key "Name\[$lang\]")" = Flipsy ] || fail "Name[$lang] is '$(key "Name\[$lang\]")'"
+  for k in GenericName Comment Keywords; do
+    [ "$(key "$k\[$lang\]")" != "$(key "$k")" ] || fail "$k[$lang] is the English one"
+  done
+  for element in name summary p caption; do
+    grep -q "<$element xml:lang=\"$lang\">[^<]" "$metainfo" ||
+      fail "the metainfo has no $element in $lang"
+  done
+  [ "$(grep -c "<p xml:lang=\"$lang\">" "$metainfo")" = 2 ] ||
+    fail "the metainfo's description lacks a paragraph in $lang"
+done
+
 # The metainfo: valid with no issue above pedantic, and tied to the desktop entry. Offline
 # (--no-net): that the site answers for the homepage and the screenshot is not checked here.
 report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||

@@ -40,7 +40,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
-[ "$(field Recommends)" = "fonts-liberation, qt6-wayland" ] || fail "Recommends is '$(field Recommends)'"
+[ "$(field Recommends)" = "fonts-liberation, qt6-wayland, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
 maintainer=$(field Maintainer)
 echo "$maintainer" | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' ||
   fail "Maintainer '$maintainer' is not 'name <address>'"

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -37,6 +38,8 @@ private slots:
     void windowSpeaksTheLanguage();
     void englishLoadsNoCatalogue_data();
     void englishLoadsNoCatalogue();
+    void desktopLocalesFindTheirCatalogue_data();
+    void desktopLocalesFindTheirCatalogue();
 
 private:
     // The box's text after a game of coins coins, k per move, won with the moves given.
@@ -69,7 +72,7 @@ void TranslationsTest::windowSpeaksTheLanguage()
     QFETCH(const QStringList, languages);
     QFETCH(const Qt::LayoutDirection, direction);
     const Translations translations(languages);
-    QCOMPARE(translations.language(), QString(languages.first()).replace(u'-', u'_'));
+    QCOMPARE(translations.language(), languages.last());
     QVERIFY(Translations::programTranslated());
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
     QVERIFY(window.open());
@@ -167,6 +170,33 @@ void TranslationsTest::englishLoadsNoCatalogue()
     QCOMPARE(searchReport(5, 7),
              QStringList{QStringLiteral("No solutions found in the first 100,000 arrangements")});
     QVERIFY2(firstMenuEntry().startsWith(QLatin1String("&Undo")), qPrintable(firstMenuEntry()));
+}
+
+void TranslationsTest::desktopLocalesFindTheirCatalogue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("catalogue");
+    // clang-format off
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"zh_CN", "zh_CN"}, {"ja_JP", "ja"},
+        {"he_IL", "he"}, {"ru_RU", "ru"},
+        // No catalogue for them: English, rather than a neighbour's.
+        {"pt_PT", ""}, {"zh_TW", ""}, {"en_US", ""},
+    };
+    // clang-format on
+    for (const auto& [locale, catalogue] : cases)
+        QTest::newRow(locale) << QString::fromLatin1(locale) << QString::fromLatin1(catalogue);
+}
+
+// The languages as Qt reads them from a desktop set to each locale.
+void TranslationsTest::desktopLocalesFindTheirCatalogue()
+{
+    QFETCH(const QString, locale);
+    QFETCH(const QString, catalogue);
+    const Translations translations(QLocale(locale).uiLanguages());
+    QVERIFY2(translations.language() == catalogue,
+             qPrintable(QLocale(locale).uiLanguages().join(u' ') + QLatin1String(" gives ") +
+                        translations.language()));
 }
 
 QString TranslationsTest::wonBox(int coins, int k,
