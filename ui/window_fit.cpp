@@ -61,8 +61,7 @@ QStringList TextsOf(const QLabel* label, const std::vector<LaterTexts>& later)
     return texts;
 }
 
-// The widest and highest of texts on one line, and their greatest height wrapped, as label sets
-// them.
+// The widest and highest of texts on one line, as label sets them.
 QSize SizeOf(QLabel* label, const QStringList& texts)
 {
     const QString shown = label->text();
@@ -75,6 +74,7 @@ QSize SizeOf(QLabel* label, const QStringList& texts)
     return size;
 }
 
+// The greatest height of texts wrapped at width.
 int WrappedHeightOf(QLabel* label, const QStringList& texts, int width)
 {
     const QString shown = label->text();
@@ -106,8 +106,6 @@ void FitWindowToTexts(QWidget* window, const std::vector<LaterTexts>& later)
         control.parent = QLatin1String(entry.parent);
         control.growth = entry.growth;
         control.rect = ScaledRect(scale, entry.rect);
-        if (widget->isWindow())
-            control.rect = QRect(QPoint(0, 0), widget->size());
         const QRect inside = widget->contentsRect();
         control.inset = widget->width() - inside.right() - 1;
         auto* label = qobject_cast<QLabel*>(widget);

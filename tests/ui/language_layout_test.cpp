@@ -218,6 +218,14 @@ private:
     std::unique_ptr<Translations> catalogues_;
 };
 
+// Four coins turned over, which narrows their letters, and the flip rule rewritten.
+void PlayOneMove(const TForm1* window)
+{
+    window->findChild<SpinEntry*>(QStringLiteral("NbrReverseEdt"))->setValue(4);
+    for (int slot = 0; slot < 4; ++slot)
+        support::CoinLetters(*window)[slot]->click();
+}
+
 // The geometry of each control of kControls and of the coin letters, by name.
 std::map<QString, QRect> Geometries(TForm1* window)
 {
@@ -314,12 +322,14 @@ void LanguageLayoutTest::languages()
 
 void LanguageLayoutTest::rightToLeftMirrors()
 {
-    // Each control where the left-to-right window has it, mirrored inside its parent.
+    // Each control where the left-to-right window has it, mirrored inside its parent, also once
+    // texts and letters have changed.
     std::map<QString, QRect> leftToRight;
     std::map<QString, int> parentWidths;
     {
         const Language pseudo(kPseudo);
         QVERIFY(window.open());
+        PlayOneMove(window.get());
         leftToRight = Geometries(window.get());
         for (QWidget* control : Controls(window.get()))
             parentWidths[control->objectName().isEmpty() ? control->property("text").toString()
@@ -330,6 +340,8 @@ void LanguageLayoutTest::rightToLeftMirrors()
     const Language pseudo(kPseudo);
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QVERIFY(window.open());
+    PlayOneMove(window.get());
+    QCOMPARE(support::CoinLetters(*window)[0]->face(), QStringLiteral("T"));
     const std::map<QString, QRect> mirrored = Geometries(window.get());
     QCOMPARE(mirrored.size(), leftToRight.size());
     for (const auto& [name, rect] : leftToRight) {
