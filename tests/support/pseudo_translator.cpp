@@ -43,7 +43,7 @@ qsizetype PlaceholderLength(const QString& text, qsizetype at)
     return end > digits ? end - at : 0;
 }
 
-QString PseudoLine(const QString& line)
+QString PseudoLine(const QString& line, double growth)
 {
     QString out;
     for (qsizetype at = 0; at < line.size();) {
@@ -56,21 +56,29 @@ QString PseudoLine(const QString& line)
         }
     }
     if (!line.trimmed().isEmpty()) {
-        // The brackets and the blank count towards the 40 %.
-        const int tildes =
-            std::max(1, static_cast<int>(std::ceil(static_cast<double>(line.size()) * 0.4)) - 3);
-        out += u' ' + QString(tildes, u'~');
+        // The brackets and the blanks count towards the growth. Words of ten at most, as a
+        // language's own, so that a long padding wraps as text does.
+        const int padding =
+            std::max(2, static_cast<int>(std::ceil(static_cast<double>(line.size()) * growth)) - 2);
+        for (int i = 0; i < padding; ++i)
+            out += i % 11 == 0 ? u' ' : u'~';
     }
     return out;
 }
 
 }  // namespace
 
-QString PseudoTranslator::pseudo(const QString& source)
+PseudoTranslator::PseudoTranslator(double growth, QObject* parent)
+    : QTranslator(parent),
+      growth_(growth)
+{
+}
+
+QString PseudoTranslator::pseudo(const QString& source) const
 {
     QStringList lines = source.split(u'\n');
     for (QString& line : lines)
-        line = PseudoLine(line);
+        line = PseudoLine(line, growth_);
     return u'[' + lines.join(u'\n') + u']';
 }
 

@@ -15,13 +15,17 @@ class PseudoTranslator : public QTranslator {
     Q_OBJECT
 
 public:
-    using QTranslator::QTranslator;
+    // growth: how much longer each text grows, 0.4 for 40 %.
+    explicit PseudoTranslator(double growth = 0.4, QObject* parent = nullptr);
 
-    static QString pseudo(const QString& source);
+    QString pseudo(const QString& source) const;
 
     QString translate(const char* context, const char* sourceText,
                       const char* disambiguation = nullptr, int n = -1) const override;
     bool isEmpty() const override { return false; }
+
+private:
+    double growth_;
 };
 
 }  // namespace support

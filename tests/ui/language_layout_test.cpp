@@ -30,6 +30,9 @@
 namespace {
 
 const QString kPseudo = QStringLiteral("pseudo");
+// Every text two and a half times as long: the labels wrap rather than widen the window past
+// its widest.
+const QString kLongPseudo = QStringLiteral("long pseudo");
 // The layout's own language, with no catalogue.
 const QString kEnglish = QStringLiteral("en");
 
@@ -196,8 +199,8 @@ class Language {
 public:
     explicit Language(const QString& name)
     {
-        if (name == kPseudo) {
-            pseudo_ = std::make_unique<support::PseudoTranslator>();
+        if (name == kPseudo || name == kLongPseudo) {
+            pseudo_ = std::make_unique<support::PseudoTranslator>(name == kPseudo ? 0.4 : 1.5);
             QCoreApplication::installTranslator(pseudo_.get());
         } else if (name != kEnglish) {
             catalogues_ = std::make_unique<Translations>(QStringList{name});
@@ -282,6 +285,8 @@ void LanguageLayoutTest::languages_data()
     QTest::newRow("en") << kEnglish << false;
     QTest::newRow("pseudo") << kPseudo << false;
     QTest::newRow("pseudo right to left") << kPseudo << true;
+    QTest::newRow("long pseudo") << kLongPseudo << false;
+    QTest::newRow("long pseudo right to left") << kLongPseudo << true;
     for (const QString& language : catalogues_)
         QTest::newRow(qPrintable(language)) << language << false;
 }
@@ -296,7 +301,7 @@ void LanguageLayoutTest::languages()
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QVERIFY(window.open());
     // A text that no catalogue translated shows without the pseudo-language's brackets.
-    if (language == kPseudo)
+    if (language == kPseudo || language == kLongPseudo)
         QVERIFY2(Child(window.get(), "Label1")->property("text").toString().startsWith(u'['),
                  qPrintable(Child(window.get(), "Label1")->property("text").toString()));
 
