@@ -77,14 +77,21 @@ void RadioGroup::changeEvent(QEvent* event)
 QSize RadioGroup::minimumSizeHint() const
 {
     QSize size = QGroupBox::minimumSizeHint();
+    // What the frame and the items' inset take of the group's width, whatever that width is.
+    const int around = width() - itemsArea().width();
+    for (int i = 0; i < count(); ++i)
+        size.setWidth(std::max(size.width(), item(i)->sizeHint().width() + around));
+    return size;
+}
+
+QRect RadioGroup::itemsArea() const
+{
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     const QRect area =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
-    const int frame = width() - area.width() + 2 * fontMetrics().averageCharWidth();
-    for (int i = 0; i < count(); ++i)
-        size.setWidth(std::max(size.width(), item(i)->sizeHint().width() + frame));
-    return size;
+    const int inset = fontMetrics().averageCharWidth();
+    return area.adjusted(inset, 0, -inset, 0);
 }
 
 void RadioGroup::arrangeItems()
@@ -92,17 +99,11 @@ void RadioGroup::arrangeItems()
     const int n = count();
     if (n == 0)
         return;
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const QRect area =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
-    const int inset = fontMetrics().averageCharWidth();
+    const QRect area = itemsArea();
     // Edges, not heights, are rounded, so the bands meet without gaps and end at the frame.
     for (int i = 0; i < n; ++i) {
         const int top = area.top() + area.height() * i / n;
         const int bottom = area.top() + area.height() * (i + 1) / n;
-        item(i)->setGeometry(QStyle::visualRect(
-            layoutDirection(), rect(),
-            QRect(area.left() + inset, top, area.width() - 2 * inset, bottom - top)));
+        item(i)->setGeometry(area.left(), top, area.width(), bottom - top);
     }
 }

@@ -10,8 +10,7 @@
 class QRadioButton;
 
 // A captioned group of exclusive choices in one column. The items share the height below the
-// caption equally and take the group's background, whatever the group's parent paints; right to
-// left they stand mirrored.
+// caption equally and take the group's background, whatever the group's parent paints.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -34,6 +33,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Below the caption, inside the frame, less the items' inset from its sides.
+    QRect itemsArea() const;
     void arrangeItems();
     void passTabStopToChoice();
 
