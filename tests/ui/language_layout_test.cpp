@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -36,7 +37,7 @@ const QString kLongPseudo = QStringLiteral("long pseudo");
 // The layout's own language, with no catalogue.
 const QString kEnglish = QStringLiteral("en");
 
-// The controls of the layout that show a text or hold others, and the coin letters.
+// The controls of the layout, by name.
 const char* const kControls[] = {
     "StaticText1", "Panel1",    "Label1",          "Label2",    "Proto",       "Label3",
     "Label4",      "Label5",    "Label6",          "Memo1",     "NbrCoinsEdt", "NbrReverseEdt",
@@ -229,14 +230,21 @@ void PlayOneMove(const TForm1* window)
         support::CoinLetters(*window)[slot]->click();
 }
 
-// The geometry of each control of kControls and of the coin letters, by name.
-std::map<QString, QRect> Geometries(TForm1* window)
+// A control's rectangle, and its parent's width.
+struct Placed {
+    QRect rect;
+    int parentWidth;
+};
+
+// Each control of Controls by name, a radio item by its text.
+std::map<QString, Placed> Places(const TForm1* window)
 {
-    std::map<QString, QRect> rects;
+    std::map<QString, Placed> places;
     for (QWidget* control : Controls(window))
-        rects[control->objectName().isEmpty() ? control->property("text").toString()
-                                              : control->objectName()] = control->geometry();
-    return rects;
+        places[control->objectName().isEmpty() ? control->property("text").toString()
+                                               : control->objectName()] = {
+            control->geometry(), control->parentWidget()->width()};
+    return places;
 }
 
 }  // namespace
@@ -262,14 +270,12 @@ void LanguageLayoutTest::initTestCase()
     for (const QString& file :
          QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("flipsy_*.qm")}))
         catalogues_ << file.mid(7, file.size() - 10);
+    const int dpi = static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     if (catalogues_.isEmpty())
-        qInfo("no catalogues under :/i18n: the pseudo-language alone, at %d dpi",
-              QGuiApplication::primaryScreen()->logicalDotsPerInch() > 0
-                  ? static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInch())
-                  : 0);
+        qInfo("no catalogues under :/i18n: English and the pseudo-languages alone, at %d dpi", dpi);
     else
-        qInfo("the pseudo-language and %s at %d dpi", qPrintable(catalogues_.join(u' ')),
-              static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+        qInfo("English, the pseudo-languages and %s at %d dpi", qPrintable(catalogues_.join(u' ')),
+              dpi);
 }
 
 void LanguageLayoutTest::cleanup()
@@ -329,17 +335,12 @@ void LanguageLayoutTest::rightToLeftMirrors()
 {
     // Each control where the left-to-right window has it, mirrored inside its parent, also once
     // texts and letters have changed.
-    std::map<QString, QRect> leftToRight;
-    std::map<QString, int> parentWidths;
+    std::map<QString, Placed> leftToRight;
     {
         const Language pseudo(kPseudo);
         QVERIFY(window.open());
         PlayOneMove(window.get());
-        leftToRight = Geometries(window.get());
-        for (QWidget* control : Controls(window.get()))
-            parentWidths[control->objectName().isEmpty() ? control->property("text").toString()
-                                                         : control->objectName()] =
-                control->parentWidget()->width();
+        leftToRight = Places(window.get());
         window.close();
     }
     const Language pseudo(kPseudo);
@@ -347,15 +348,16 @@ void LanguageLayoutTest::rightToLeftMirrors()
     QVERIFY(window.open());
     PlayOneMove(window.get());
     QCOMPARE(support::CoinLetters(*window)[0]->face(), QStringLiteral("T"));
-    const std::map<QString, QRect> mirrored = Geometries(window.get());
+    const std::map<QString, Placed> mirrored = Places(window.get());
     QCOMPARE(mirrored.size(), leftToRight.size());
-    for (const auto& [name, rect] : leftToRight) {
-        const int width = parentWidths[name];
-        const QRect expected(width - rect.left() - rect.width(), rect.top(), rect.width(),
-                             rect.height());
-        QVERIFY2(mirrored.at(name) == expected,
+    for (const auto& [name, placed] : leftToRight) {
+        const QRect& rect = placed.rect;
+        const QRect expected(placed.parentWidth - rect.left() - rect.width(), rect.top(),
+                             rect.width(), rect.height());
+        const QRect actual = mirrored.at(name).rect;
+        QVERIFY2(actual == expected,
                  qPrintable(QStringLiteral("%1 at %2, not %3")
-                                .arg(name, RectText(mirrored.at(name)), RectText(expected))));
+                                .arg(name, RectText(actual), RectText(expected))));
     }
 }
 
