@@ -43,6 +43,10 @@ for licence in LICENSE.txt licenses/LGPL-3.txt licenses/GPL-3.txt licenses/Qt-co
   licenses/gcc-runtime-copyright.txt licenses/mingw-w64-copyright.txt; do
   [ -s "$top/$licence" ] || fail "no $licence"
 done
+# Qt's own catalogues, from which the translated window takes its buttons' and menus' words.
+for language in de fr es it pt_BR nl pl ru ja zh_CN he; do
+  [ -s "$top/translations/qtbase_$language.qm" ] || fail "no translations/qtbase_$language.qm"
+done
 
 "$here/pe_resources.py" "$top/flipsy2.exe" >"$work/resources" || fail "no resources to read"
 cat "$work/resources"
