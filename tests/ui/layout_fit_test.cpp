@@ -99,6 +99,15 @@ void LayoutFitTest::longLabelWidensTheWindow()
     QCOMPARE(rects[1], QRect(0, 50, 135, 10));
     QCOMPARE(rects[0], QRect(0, 0, 135, 60));
     QCOMPARE(rects[5], QRect(40, 15, 30, 10));
+
+    // A credit line longer than the window widens it, and the panel with it.
+    std::vector<FitControl> controls = SmallWindow(40, 20, 30, 0);
+    controls[1].textWidth = 120;
+    const std::vector<QRect> credit = Fitted(controls);
+    QCOMPARE(credit[0], QRect(0, 0, 120, 60));
+    QCOMPARE(credit[1], QRect(0, 50, 120, 10));
+    QCOMPARE(credit[2], QRect(0, 0, 120, 50));
+    QCOMPARE(credit[4], QRect(40, 5, 40, 10));
 }
 
 void LayoutFitTest::labelBeyondTheWidestWindowWraps()
