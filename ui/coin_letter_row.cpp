@@ -35,11 +35,10 @@ bool IsRed(const CoinButton* letter)
     return TextColor(letter) == QColor(Qt::red);
 }
 
-// The row's texts are the window's, in its context, where the catalogues hold them.
-
 // What a screen reader says for a coin letter, from the letter's own face and colour, which are
 // the board: its name, and its checked state for the selection. Qt tells screen readers of every
-// new name, so an unchanged one is not set again.
+// new name, so an unchanged one is not set again. The row's texts are the window's, in its
+// context, where the catalogues hold them.
 void NameCoin(CoinButton* letter, int32_t coin)
 {
     const QString name =
