@@ -28,6 +28,8 @@ test_packages=(
   qt6ct adwaita-qt6 qt6-gtk-platformtheme
   # Qt's own catalogues, which the translated window's tests load its buttons and menus from.
   qt6-translations-l10n
+  # The fonts that fontconfig gives the Japanese, Chinese and Hebrew windows in the layout test.
+  fonts-noto-cjk fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base librsvg2-bin python3-gi
   g++-mingw-w64-x86-64-posix googletest wine64 qt6-base-dev-tools unzip xclip nsis
   # What scripts/build_qt_windows_kit.sh adds to build Qt for Windows.

@@ -18,6 +18,7 @@
 #include "ui/widgets/spin_entry.h"
 #include "ui/widgets/text_color.h"
 #include "ui/window_builders.h"
+#include "ui/window_fit.h"
 #include "ui/window_layout.h"
 #include "ui/window_scaling.h"
 #include "ui/window_texts.h"
@@ -44,6 +45,13 @@ const char* const kRowKeyHelp = QT_TRANSLATE_NOOP(
     "TForm1",
     "Press F6 to play with the keys: Left and Right choose a coin, Space or Return selects it, "
     "Tab or Escape leaves the coins.");
+
+// The flip-rule line for k, once the per-move count has changed.
+QString FlipRule(int32_t k)
+{
+    return TranslateCount(
+        "TForm1", QT_TRANSLATE_N_NOOP("TForm1", "Coins will flip when %n have been selected"), k);
+}
 
 // Black as play sets it. The template keeps the desktop's text colour, which is not black to
 // play even where it looks black, so its first click turns it black rather than red.
@@ -114,6 +122,11 @@ TForm1::TForm1(QWidget* parent)
         {tr("Shortest  solution"), tr("First 10 solutions"), tr("First 100 solutions")});
     SearchBtn =
         createButton(GroupBox1, "SearchBtn", tr("Search for solutions"), layout::kSearchBtn);
+    // Room for the flip rule at every count that the entries bound k to.
+    QStringList rules;
+    for (int32_t k = 2; k <= engine::kCoinSlots; ++k)
+        rules << FlipRule(k);
+    FitWindowToTexts(this, {{"Label4", rules}});
 
     // Creation order is the Tab order: Memo1, the two entries, the reset button, the chosen
     // solution count, the search button. Memo1 takes the focus when the window first activates.
@@ -262,9 +275,7 @@ void TForm1::NbrReverseEdtChange()
 {
     NbrReverse = NbrReverseEdt->value();
     // The flip-rule line; its first wording, the layout's, differs from this one.
-    Label4->setText(TranslateCount(
-        "TForm1", QT_TRANSLATE_N_NOOP("TForm1", "Coins will flip when %n have been selected"),
-        NbrReverse));
+    Label4->setText(FlipRule(NbrReverse));
     FitToText(Label4);
     reportPlay();
 }

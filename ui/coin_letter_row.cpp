@@ -58,8 +58,10 @@ CoinLetterRow::CoinLetterRow(const ClickLabel* proto, QWidget* window)
     QWidget* panel = proto->parentWidget();
     const QRect place = proto->geometry();
     // Rounded once, so that the letters stand evenly whatever the density.
+    // Right to left coin 1 stands rightmost, on the mirrored template, and the row runs left.
     const int stride =
-        place.width() + static_cast<int>(std::lround(layout::kCoinGap * LayoutScale(panel)));
+        (place.width() + static_cast<int>(std::lround(layout::kCoinGap * LayoutScale(panel)))) *
+        (panel->isRightToLeft() ? -1 : 1);
     QFont letterFont = panel->font();
     letterFont.setBold(proto->font().bold());
     letterFont.setPointSize(proto->font().pointSize());

@@ -19,6 +19,7 @@ public:
     PaneReport(const PaneReport&) = delete;
     PaneReport& operator=(const PaneReport&) = delete;
 
+    // The entry's lines, in the player's language.
     void Add(const engine::ReportEntry& entry);
 
 private:

@@ -30,8 +30,27 @@ void Place(QWidget* widget, const DesignRect& rect)
 
 void FitToText(QLabel* label)
 {
+    FitToText(label, label->layoutDirection());
+}
+
+void FitToText(QLabel* label, Qt::LayoutDirection direction)
+{
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const QRect before = label->geometry();
+    // A wrapping label keeps the width the layout gave it; its lines take the height they need.
+    if (label->wordWrap()) {
+        label->resize(before.width(),
+                      std::max(label->minimumHeight(), label->heightForWidth(before.width())));
+        return;
+    }
     label->adjustSize();
-    const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
-    if (label->width() > room)
-        label->resize(std::max(0, room), label->height());
+    // Right to left the label ends where it ended, and the room is to its left.
+    const QRect inside = label->parentWidget()->contentsRect();
+    const int room =
+        rightToLeft ? before.right() + 1 - inside.left() : inside.right() + 1 - label->x();
+    const int width = std::clamp(label->width(), 0, std::max(0, room));
+    if (rightToLeft)
+        label->setGeometry(before.right() + 1 - width, before.top(), width, label->height());
+    else
+        label->resize(width, label->height());
 }

@@ -19,5 +19,8 @@ QRect ScaledRect(double scale, const DesignRect& rect);
 void Place(QWidget* widget, const DesignRect& rect);
 
 // A label as wide as its text, but no wider than its parent's inside: a text longer than the
-// layout has room for is cut off at the panel's edge rather than drawn over the window's.
+// layout has room for is cut off at the panel's edge rather than drawn over the window's. Right
+// to left it keeps its right edge. A wrapping label keeps its width and takes its text's height.
 void FitToText(QLabel* label);
+// As laid out in direction, whichever way the label reads.
+void FitToText(QLabel* label, Qt::LayoutDirection direction);

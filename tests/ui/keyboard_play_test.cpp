@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -44,6 +45,7 @@ private slots:
     void cleanup();
 
     void intoAlongAndOutOfTheRow();
+    void arrowsGoTheWayTheRowRunsRightToLeft();
     void threeMoveGameByKeys();
     void focusSurvivesFlipAndResetButNotHiding();
     void clickLeavesTheFocus();
@@ -108,6 +110,24 @@ void KeyboardPlayTest::intoAlongAndOutOfTheRow()
     QCOMPARE(Focus(), window->findChild<QPushButton*>("SearchBtn"));
     QCOMPARE(window->findChild<SpinEntry*>("NbrReverseEdt")->text(), QStringLiteral("5"));
     QCOMPARE(window.play().MoveCount, 0);
+}
+
+void KeyboardPlayTest::arrowsGoTheWayTheRowRunsRightToLeft()
+{
+    window.close();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto); });
+    QVERIFY(window.open());
+    const auto coins = support::CoinLetters(*window);
+    // Coin 1 stands rightmost: Left goes on to coin 2, Right back to coin 1.
+    Key(*window, Qt::Key_F6);
+    QCOMPARE(Focus(), coins[0]);
+    Key(*window, Qt::Key_Left);
+    QCOMPARE(Focus(), coins[1]);
+    QVERIFY(coins[1]->x() < coins[0]->x());
+    Key(*window, Qt::Key_Right);
+    QCOMPARE(Focus(), coins[0]);
 }
 
 void KeyboardPlayTest::threeMoveGameByKeys()

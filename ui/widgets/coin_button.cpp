@@ -117,8 +117,9 @@ void CoinButton::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             click();
         return;
-    case Qt::Key_Left: emit stepped(Step::Previous); return;
-    case Qt::Key_Right: emit stepped(Step::Next); return;
+    // The arrows go the way the row runs: right to left, coin 1 is the rightmost.
+    case Qt::Key_Left: emit stepped(isRightToLeft() ? Step::Next : Step::Previous); return;
+    case Qt::Key_Right: emit stepped(isRightToLeft() ? Step::Previous : Step::Next); return;
     case Qt::Key_Home: emit stepped(Step::First); return;
     case Qt::Key_End: emit stepped(Step::Last); return;
     case Qt::Key_Escape: emit rowLeft(Exit::Back); return;
@@ -142,5 +143,9 @@ void CoinButton::nextCheckState()
 
 void CoinButton::fitToText()
 {
+    // Right to left the letter stays on its right edge, as a label does.
+    const int right = geometry().right();
     resize(sizeHint());
+    if (isRightToLeft())
+        move(right + 1 - width(), y());
 }

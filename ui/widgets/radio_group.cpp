@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent)
 {
@@ -72,20 +74,36 @@ void RadioGroup::changeEvent(QEvent* event)
         arrangeItems();
 }
 
-void RadioGroup::arrangeItems()
+QSize RadioGroup::minimumSizeHint() const
 {
-    const int n = count();
-    if (n == 0)
-        return;
+    QSize size = QGroupBox::minimumSizeHint();
+    // What the frame and the items' inset take of the group's width, whatever that width is.
+    const int around = width() - itemsArea().width();
+    for (int i = 0; i < count(); ++i)
+        size.setWidth(std::max(size.width(), item(i)->sizeHint().width() + around));
+    return size;
+}
+
+QRect RadioGroup::itemsArea() const
+{
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     const QRect area =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
     const int inset = fontMetrics().averageCharWidth();
+    return area.adjusted(inset, 0, -inset, 0);
+}
+
+void RadioGroup::arrangeItems()
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const QRect area = itemsArea();
     // Edges, not heights, are rounded, so the bands meet without gaps and end at the frame.
     for (int i = 0; i < n; ++i) {
         const int top = area.top() + area.height() * i / n;
         const int bottom = area.top() + area.height() * (i + 1) / n;
-        item(i)->setGeometry(area.left() + inset, top, area.width() - 2 * inset, bottom - top);
+        item(i)->setGeometry(area.left(), top, area.width(), bottom - top);
     }
 }

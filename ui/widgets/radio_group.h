@@ -18,6 +18,9 @@ public:
     RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
 
     int count() const;
+
+    // Wide enough for the caption and for every item whole.
+    QSize minimumSizeHint() const override;
     QRadioButton* item(int index) const;
 
     // -1 while no item is chosen.
@@ -30,6 +33,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Below the caption, inside the frame, less the items' inset from its sides.
+    QRect itemsArea() const;
     void arrangeItems();
     void passTabStopToChoice();
 

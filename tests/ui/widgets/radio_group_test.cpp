@@ -13,6 +13,7 @@ private slots:
     void itemsShareTheHeightBelowTheCaption_data();
     void itemsShareTheHeightBelowTheCaption();
     void choosing();
+    void wideEnoughForItsItems();
 };
 
 namespace {
@@ -90,6 +91,20 @@ void RadioGroupTest::choosing()
         QVERIFY(!group.item(i)->isChecked());
     group.setCurrentIndex(0);
     QCOMPARE(group.currentIndex(), 0);
+}
+
+void RadioGroupTest::wideEnoughForItsItems()
+{
+    RadioGroup group(QStringLiteral("Solutions"), {QStringLiteral("A"), kItems[2] + kItems[2]});
+    group.resize(group.minimumSizeHint().width(), 120);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QCOMPARE(group.item(1)->width(), group.item(1)->sizeHint().width());
+    // Only the caption and the items decide it.
+    group.resize(400, 120);
+    QTRY_COMPARE(group.width(), 400);
+    QCOMPARE(group.minimumSizeHint().width(),
+             group.item(1)->sizeHint().width() + group.width() - group.item(1)->width());
 }
 
 QTEST_MAIN(RadioGroupTest)
