@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts flipsy2 on an X server of its own at 120 dpi with a session bus and the accessibility
-# bus, and has accessibility_e2e.py play it the way a screen reader does. The credit link opens
-# through a stand-in for xdg-open, first on PATH, that writes down what it was given.
-#   accessibility_e2e.sh FLIPSY2
+# bus, and has accessibility_e2e.py (or the script given) play it the way a screen reader does.
+# The credit link opens through a stand-in for xdg-open, first on PATH, that writes down what it
+# was given.
+#   accessibility_e2e.sh FLIPSY2 [SCRIPT.py]
 set -euo pipefail
 app=$1
+script=${2:-accessibility_e2e.py}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
@@ -41,4 +43,4 @@ window=$(wait_for_window '^Flipsy V2\.0$') || fail "no window titled \"Flipsy V2
 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 
 # Debian's python3, which has pyatspi, whatever python3 comes first on PATH.
-FLIPSY_WINDOW=$window /usr/bin/python3 "$here/accessibility_e2e.py" "$e2e_work/opened" || fail "the screen reader's game failed"
+FLIPSY_WINDOW=$window /usr/bin/python3 "$here/$script" "$e2e_work/opened" || fail "the screen reader's game failed"
