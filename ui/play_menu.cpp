@@ -4,9 +4,12 @@
 #include "ui/play_menu.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPoint>
+
+#include <algorithm>
 
 PlayMenu::PlayMenu(const CoinLetterRow::Letters& letters, QWidget* window)
     : QObject(window),
@@ -30,15 +33,23 @@ PlayMenu::PlayMenu(const CoinLetterRow::Letters& letters, QWidget* window)
     connect(menuKey, &QAction::triggered, this, [this] {
         QWidget* focus = window_->focusWidget();
         if (focus != nullptr)
-            popUp(focus, focus->rect().bottomLeft());
+            popUp(focus, focus->rect().bottomLeft(), true);
     });
     for (CoinButton* letter : letters_) {
         letter->addActions(entries_);
         letter->addAction(menuKey);
-        letter->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(letter, &QWidget::customContextMenuRequested, this,
-                [this, letter](const QPoint& at) { popUp(letter, at); });
+        letter->installEventFilter(this);
     }
+}
+
+bool PlayMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    popUp(static_cast<QWidget*>(watched), request->pos(),
+          request->reason() == QContextMenuEvent::Keyboard);
+    return true;
 }
 
 void PlayMenu::setAvailable(bool undo, bool redo, bool hint)
@@ -61,7 +72,7 @@ QAction* PlayMenu::addEntry(const QString& text, const QList<QKeySequence>& keys
     return action;
 }
 
-void PlayMenu::popUp(QWidget* letter, const QPoint& at)
+void PlayMenu::popUp(QWidget* letter, const QPoint& at, bool fromKeys)
 {
     // Made at its first showing: a popup is a window of its own, which the window's layout
     // does not hold.
@@ -73,4 +84,12 @@ void PlayMenu::popUp(QWidget* letter, const QPoint& at)
     if (menu_->isVisible())
         return;
     menu_->popup(letter->mapToGlobal(at));
+    // From the keys, on its first entry that applies, as menus opened by keys are: a screen
+    // reader then reads the menu and that entry at once.
+    if (fromKeys) {
+        const auto first = std::find_if(entries_.cbegin(), entries_.cend(),
+                                        [](const QAction* entry) { return entry->isEnabled(); });
+        if (first != entries_.cend())
+            menu_->setActiveAction(*first);
+    }
 }

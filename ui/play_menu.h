@@ -24,6 +24,10 @@ public:
     // Which entries can apply now; the others are disabled, their keys with them.
     void setAvailable(bool undo, bool redo, bool hint);
 
+protected:
+    // A letter's context menu event: the right button or the Menu key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void undoAsked();
     void redoAsked();
@@ -33,7 +37,7 @@ signals:
 private:
     QAction* addEntry(const QString& text, const QList<QKeySequence>& keys,
                       void (PlayMenu::*asked)());
-    void popUp(QWidget* letter, const QPoint& at);
+    void popUp(QWidget* letter, const QPoint& at, bool fromKeys);
 
     CoinLetterRow::Letters letters_;
     QWidget* window_;

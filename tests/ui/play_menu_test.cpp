@@ -158,6 +158,10 @@ void PlayMenuTest::opensFromTheMouseAndTheKeys()
     }
     QCOMPARE(texts, QStringList({"Undo move", "Redo move", "Hint", "Reset coins"}));
     QCOMPARE(keys, QStringList({"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+H", ""}));
+    // From the keys it opens on its first entry that applies, nothing to undo yet, so that a
+    // screen reader reads it at once; from the mouse on none.
+    const QAction* active = menu->activeAction();
+    QCOMPARE(active != nullptr ? active->text() : QString(), how == 0 ? QString() : "Hint");
     // Opening it selects nothing and turns nothing.
     QCOMPARE(row(), before);
 
