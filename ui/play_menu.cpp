@@ -33,7 +33,7 @@ PlayMenu::PlayMenu(const CoinLetterRow::Letters& letters, QWidget* window)
     connect(menuKey, &QAction::triggered, this, [this] {
         QWidget* focus = window_->focusWidget();
         if (focus != nullptr)
-            popUp(focus, focus->rect().bottomLeft(), true);
+            popUp(focus, QPoint(), true);
     });
     for (CoinButton* letter : letters_) {
         letter->addActions(entries_);
@@ -83,7 +83,8 @@ void PlayMenu::popUp(QWidget* letter, const QPoint& at, bool fromKeys)
     // Where the platform sends the key as a context menu event too, one menu opens.
     if (menu_->isVisible())
         return;
-    menu_->popup(letter->mapToGlobal(at));
+    // From the keys, below the letter, which it would otherwise cover.
+    menu_->popup(letter->mapToGlobal(fromKeys ? letter->rect().bottomLeft() : at));
     // From the keys, on its first entry that applies, as menus opened by keys are: a screen
     // reader then reads the menu and that entry at once.
     if (fromKeys) {
