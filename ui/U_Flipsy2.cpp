@@ -299,19 +299,23 @@ void TForm1::HintItemClick()
         return;
     const int32_t tails = static_cast<int32_t>(coinRow_->readRow().tails) & engine::GoalMask(shown);
     const int32_t heads = shown - engine::CountBits(tails, shown);
-    Memo1->clear();
-    PaneReport report(Memo1);
+    // In the pane's place, as a search's report is; the row and its history stay.
     const engine::NoSolution reason = engine::WhyNoSolutionFrom(shown, NbrReverse, heads);
     if (reason != engine::NoSolution::kNone) {
-        report.Add(engine::NoSolutionTextFrom(reason, shown, NbrReverse, heads));
+        Memo1->setPlainText(
+            QString::fromStdString(engine::NoSolutionTextFrom(reason, shown, NbrReverse, heads)));
         return;
     }
     const std::vector<int32_t> moves = engine::ShortestSolutionFrom(shown, NbrReverse, tails);
     QString path;
     for (const std::string& text : engine::MoveTexts(moves, shown))
         path += QString::fromStdString(text);
-    report.Add(tr("Fewest moves from here: %1").arg(moves.size()).toStdString());
-    report.Add((tr("Coins to flip: ") + path).toStdString());
+    // The moves read left to right in every language; isolated, a right-to-left line keeps them
+    // in their order.
+    if (layoutDirection() == Qt::RightToLeft)
+        path = QChar(0x2066) + path + QChar(0x2069);
+    Memo1->setPlainText(tr("Fewest moves from here: %1").arg(moves.size()) + u'\n' +
+                        tr("Coins to flip: %1").arg(path));
 }
 
 void TForm1::congratulate()
@@ -324,7 +328,8 @@ void TForm1::congratulate()
             QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString(), this);
         congratulations_->setEscapeButton(QMessageBox::Ok);
     }
-    congratulations_->setText(tr("Congratulations, you solved it in %1 moves!").arg(MoveCount));
+    congratulations_->setText(
+        tr("Congratulations, you solved it in %n moves!", nullptr, MoveCount));
     congratulations_->exec();
 }
 
