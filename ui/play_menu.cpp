@@ -13,7 +13,6 @@
 
 PlayMenu::PlayMenu(const CoinLetterRow::Letters& letters, QWidget* window)
     : QObject(window),
-      letters_(letters),
       window_(window)
 {
     QList<QKeySequence> redoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
@@ -26,7 +25,7 @@ PlayMenu::PlayMenu(const CoinLetterRow::Letters& letters, QWidget* window)
     addEntry(tr("Reset coins"), {}, &PlayMenu::resetAsked);
 
     // The Menu key and the right button come as the letter's context menu event; Shift+F10, the
-    // other key for it, only where the platform makes it one.
+    // other key for it, comes so only on some platforms, so it is a key of its own here.
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     menuKey->setShortcutContext(Qt::WidgetShortcut);
@@ -35,7 +34,7 @@ PlayMenu::PlayMenu(const CoinLetterRow::Letters& letters, QWidget* window)
         if (focus != nullptr)
             popUp(focus, QPoint(), true);
     });
-    for (CoinButton* letter : letters_) {
+    for (CoinButton* letter : letters) {
         letter->addActions(entries_);
         letter->addAction(menuKey);
         letter->installEventFilter(this);

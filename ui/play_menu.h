@@ -39,7 +39,6 @@ private:
                       void (PlayMenu::*asked)());
     void popUp(QWidget* letter, const QPoint& at, bool fromKeys);
 
-    CoinLetterRow::Letters letters_;
     QWidget* window_;
     QList<QAction*> entries_;
     QMenu* menu_ = nullptr;
