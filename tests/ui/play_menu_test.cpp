@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -342,6 +343,18 @@ void PlayMenuTest::thePaneKeepsItsOwnUndo()
     // Ctrl+H there is the pane's too: no hint replaces the text.
     Key(*window, Qt::Key_H, Qt::ControlModifier);
     QVERIFY(pane->toPlainText().startsWith(help.left(help.size() - 1)));
+    QCOMPARE(row(), QStringLiteral("TTTTTHH"));
+    QCOMPARE(window.play().MoveCount, 1);
+
+    // And so does the per-move entry's, whose change keeps the row.
+    auto* perMove = window->findChild<SpinEntry*>("NbrReverseEdt");
+    perMove->setFocus();
+    QLineEdit* text = perMove->findChild<QLineEdit*>();
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("4"));
+    QCOMPARE(window.play().NbrReverse, 4);
+    Key(*window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text->text(), QStringLiteral("5"));
     QCOMPARE(row(), QStringLiteral("TTTTTHH"));
     QCOMPARE(window.play().MoveCount, 1);
 }
