@@ -107,8 +107,13 @@ void WriteReportLines(const ReportEntry& entry, const LineSink& sink)
         sink(kNoSolutionsLine);
         return;
     }
-    sink("Solution found in " + std::to_string(entry.steps) + " steps");
-    sink("Coins to flip: " + entry.path);
+    WriteSolutionLines(entry.steps, entry.path, sink);
+}
+
+void WriteSolutionLines(std::size_t steps, const std::string& path, const LineSink& sink)
+{
+    sink("Solution found in " + std::to_string(steps) + " steps");
+    sink("Coins to flip: " + path);
 }
 
 void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue, const LineSink& sink)

@@ -47,5 +47,8 @@ void FindSolutions(int32_t n, int32_t k, int32_t stopRule, NodeQueue& queue,
 
 // The report's English lines for entry, in order, to sink: two for a solution, one for none.
 void WriteReportLines(const ReportEntry& entry, const LineSink& sink);
+// The two English lines of a solution of steps moves with its path text, to sink; 0 steps for a
+// row that needs none.
+void WriteSolutionLines(std::size_t steps, const std::string& path, const LineSink& sink);
 
 }  // namespace engine

@@ -15,10 +15,10 @@ namespace engine {
 
 namespace {
 
-// Whether moves, made in turn from all heads, leave all tails, each turning exactly k coins.
-bool LeavesAllTails(const std::vector<int32_t>& moves, int32_t n, int32_t k)
+// Whether moves, made in turn from tails, leave all tails, each turning exactly k coins.
+bool LeavesAllTails(const std::vector<int32_t>& moves, int32_t n, int32_t k, int32_t tails)
 {
-    int32_t row = 0;
+    int32_t row = tails;
     for (int32_t move : moves) {
         if (CountBits(move, n) != k || (move & ~GoalMask(n)) != 0)
             return false;
@@ -29,19 +29,31 @@ bool LeavesAllTails(const std::vector<int32_t>& moves, int32_t n, int32_t k)
 
 }  // namespace
 
-std::vector<int32_t> ShortestSolution(int32_t n, int32_t k)
+std::vector<int32_t> ShortestSolutionFrom(int32_t n, int32_t k, int32_t tails)
 {
-    const int32_t m = FewestMoves(n, k);
-    if (m == 0)
+    if (n >= 1 && n <= kMaxFewestCoins && (tails & ~GoalMask(n)) != 0)
+        throw std::invalid_argument("ShortestSolution: the row has tails beyond its " +
+                                    std::to_string(n) + " coins");
+    const std::optional<int32_t> fewest = FewestMovesFrom(n, k, n - CountBits(tails, n));
+    if (!fewest || *fewest == 0)
         return {};
+    const int32_t m = *fewest;
 
-    // Turn counts: every coin once, then the m*k - n turns left, an even number, shared out in
-    // even amounts, each coin up to the most an odd count can be in m moves.
-    const int32_t most = m % 2 == 1 ? m : m - 1;
-    std::vector<int32_t> turns(static_cast<std::size_t>(n), 1);
-    int32_t left = m * k - n;
-    for (int32_t& count : turns) {
-        const int32_t more = std::min(left, most - 1);
+    // Turn counts: every head once, then the m*k - heads turns left, an even number, shared out
+    // in even amounts, each coin up to the most an odd count (a head) or an even count (a tail)
+    // can be in m moves.
+    const int32_t mostOdd = m % 2 == 1 ? m : m - 1;
+    const int32_t mostEven = m % 2 == 0 ? m : m - 1;
+    std::vector<int32_t> turns(static_cast<std::size_t>(n));
+    int32_t left = m * k;
+    for (int32_t coin = 0; coin < n; ++coin)
+        if (!HasBit(tails, coin)) {
+            turns[static_cast<std::size_t>(coin)] = 1;
+            --left;
+        }
+    for (int32_t coin = 0; coin < n; ++coin) {
+        int32_t& count = turns[static_cast<std::size_t>(coin)];
+        const int32_t more = std::min(left, HasBit(tails, coin) ? mostEven : mostOdd - 1);
         count += more;
         left -= more;
     }
@@ -66,11 +78,16 @@ std::vector<int32_t> ShortestSolution(int32_t n, int32_t k)
         moves.push_back(move);
     }
 
-    if (!LeavesAllTails(moves, n, k))
+    if (!LeavesAllTails(moves, n, k, tails))
         throw std::logic_error("ShortestSolution: the moves made for " + std::to_string(n) +
-                               " coins, " + std::to_string(k) +
-                               " per move, do not leave all tails");
+                               " coins, " + std::to_string(k) + " per move, from the row " +
+                               std::to_string(tails) + " do not leave all tails");
     return moves;
+}
+
+std::vector<int32_t> ShortestSolution(int32_t n, int32_t k)
+{
+    return ShortestSolutionFrom(n, k, 0);
 }
 
 }  // namespace engine

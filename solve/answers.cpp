@@ -3,6 +3,7 @@
 
 #include "solve/answers.h"
 
+#include "engine/coin_masks.h"
 #include "engine/fewest_moves.h"
 #include "engine/find_solutions.h"
 #include "engine/node_queue.h"
@@ -23,6 +24,9 @@ turns over exactly K of them, and the goal is a row of tails.
   flipsy-solve N K
       The fewest moves for N coins (1 to 31), K per move, and one solution of that
       length, in the window's words; or why there is none.
+  flipsy-solve --from ROW K
+      The same from the row ROW, its coins from the left as letters H and T
+      (1 to 31 of them; HHHHHHH is the start of 7 coins, TTTTTTT solved).
   flipsy-solve --window [--first 10|--first 100] N K
       The window's own search for N coins (1 to 20), K per move (1 or more): the lines
       its pane would show for the shortest solution, the first 10 or the first 100.
@@ -38,19 +42,22 @@ Exit status: 0 when a solution (or the table) is printed, 1 when there is none o
 window's search found none, 2 when the arguments are refused, 3 on any other failure.
 )";
 
-int FewestMoves(int32_t n, int32_t k, std::ostream& out)
+// The fewest moves from the row with tails showing where its mask has a bit (all heads at 0).
+int FewestMoves(int32_t n, int32_t k, int32_t tails, std::ostream& out)
 {
-    const engine::NoSolution reason = engine::WhyNoSolution(n, k);
+    const int32_t heads = n - engine::CountBits(tails, n);
+    const engine::NoSolution reason = engine::WhyNoSolutionFrom(n, k, heads);
     if (reason != engine::NoSolution::kNone) {
-        out << engine::NoSolutionText(reason, n, k) << '\n';
+        out << engine::NoSolutionTextFrom(reason, n, k, heads) << '\n';
         return kNoSolution;
     }
-    const std::vector<int32_t> moves = engine::ShortestSolution(n, k);
-    engine::ReportEntry solution{moves.size(), {}};
+    const std::vector<int32_t> moves = engine::ShortestSolutionFrom(n, k, tails);
+    std::string path;
     for (const std::string& text : engine::MoveTexts(moves, n))
-        solution.path += text;
-    // In the window's words; a row of heads is never the goal, so the solution has moves.
-    engine::WriteReportLines(solution, [&out](const std::string& line) { out << line << '\n'; });
+        path += text;
+    // In the window's words, and for a row already solved too.
+    engine::WriteSolutionLines(moves.size(), path,
+                               [&out](const std::string& line) { out << line << '\n'; });
     return kSolved;
 }
 
@@ -89,7 +96,8 @@ int Table(int32_t most, std::ostream& out)
 int Answer(const Request& request, std::ostream& out)
 {
     switch (request.mode) {
-    case Mode::kFewestMoves: return FewestMoves(request.coins, request.perMove, out);
+    case Mode::kFewestMoves: return FewestMoves(request.coins, request.perMove, 0, out);
+    case Mode::kFromRow: return FewestMoves(request.coins, request.perMove, request.tails, out);
     case Mode::kWindow: return Window(request.coins, request.perMove, request.stopRule, out);
     case Mode::kTable: return Table(request.tableMax, out);
     case Mode::kHelp: out << UsageLine() << "\n\n" << kHelp; return kSolved;

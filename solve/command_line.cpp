@@ -52,12 +52,26 @@ bool IsOption(const std::string& argument)
     return argument.size() >= 2 && argument[0] == '-' && (argument[1] < '0' || argument[1] > '9');
 }
 
+// ROW's letters as a coin mask, a set bit for each T; what() names ROW when it is not one.
+int32_t ReadRow(const std::string& text)
+{
+    if (text.empty() || text.size() > static_cast<std::size_t>(engine::kMaxFewestCoins) ||
+        text.find_first_not_of("HT") != std::string::npos)
+        throw UsageError("ROW must be the coins from the left as letters H and T, 1 to " +
+                         std::to_string(engine::kMaxFewestCoins) + " of them, not '" + text + "'");
+    int32_t tails = 0;
+    for (std::size_t coin = 0; coin < text.size(); ++coin)
+        if (text[coin] == 'T')
+            tails |= int32_t{1} << coin;
+    return tails;
+}
+
 }  // namespace
 
 std::string UsageLine()
 {
-    return "usage: flipsy-solve [--window [--first 10|--first 100]] N K | --table MAX | --help | "
-           "--version";
+    return "usage: flipsy-solve [--window [--first 10|--first 100]] N K | --from ROW K | "
+           "--table MAX | --help | --version";
 }
 
 Request ReadArguments(const std::vector<std::string>& arguments)
@@ -65,6 +79,7 @@ Request ReadArguments(const std::vector<std::string>& arguments)
     bool window = false;
     bool table = false;
     std::optional<int32_t> stopRule;
+    std::optional<std::string> row;
     std::vector<std::string> counts;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -82,6 +97,10 @@ Request ReadArguments(const std::vector<std::string>& arguments)
             window = true;
         } else if (argument == "--table") {
             table = true;
+        } else if (argument == "--from") {
+            if (i + 1 == arguments.size())
+                throw UsageError("--from must be followed by ROW, the coins as letters H and T");
+            row = arguments[++i];
         } else if (argument == "--first") {
             if (i + 1 == arguments.size())
                 throw UsageError("--first must be followed by 10 or 100");
@@ -91,14 +110,16 @@ Request ReadArguments(const std::vector<std::string>& arguments)
             stopRule = value == "10" ? 1 : 2;
         } else {
             throw UsageError("unknown option '" + argument +
-                             "': the options are --window, --first, --table, --help and "
-                             "--version");
+                             "': the options are --window, --first, --from, --table, --help "
+                             "and --version");
         }
     }
     if (window && table)
         throw UsageError("--table cannot go with --window");
     if (stopRule && !window)
         throw UsageError("--first goes only with --window");
+    if (row && (window || table))
+        throw UsageError(std::string("--from cannot go with ") + (window ? "--window" : "--table"));
 
     Request request;
     if (table) {
@@ -109,6 +130,17 @@ Request ReadArguments(const std::vector<std::string>& arguments)
         request.mode = Mode::kTable;
         request.tableMax = ReadInRange("MAX", counts[0], 1, engine::kMaxFewestCoins,
                                        "the most coins in the table");
+        return request;
+    }
+    if (row) {
+        if (counts.empty())
+            throw UsageError("K is missing: give the coins per move after ROW");
+        if (counts.size() > 1)
+            throw UsageError("unexpected argument '" + counts[1] + "' after ROW and K");
+        request.mode = Mode::kFromRow;
+        request.tails = ReadRow(*row);
+        request.coins = static_cast<int32_t>(row->size());
+        request.perMove = ReadInRange("K", counts[0], 0, kInt32Max, "the coins per move");
         return request;
     }
     if (counts.empty())

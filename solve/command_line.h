@@ -10,7 +10,7 @@
 
 namespace solve {
 
-enum class Mode { kFewestMoves, kWindow, kTable, kHelp, kVersion };
+enum class Mode { kFewestMoves, kFromRow, kWindow, kTable, kHelp, kVersion };
 
 struct Request {
     Mode mode = Mode::kFewestMoves;
@@ -18,6 +18,7 @@ struct Request {
     int32_t perMove = 0;   // K
     int32_t stopRule = 0;  // the window's: 0 shortest, 1 first 10, 2 first 100
     int32_t tableMax = 0;  // MAX
+    int32_t tails = 0;     // ROW's tails, a bit for each, coin 1 the lowest; N is its length
 };
 
 // Arguments that ask for nothing this program does; what() is the one line that says which

@@ -4,11 +4,14 @@
 #include "ui/U_Flipsy2.h"
 
 #include "engine/coin_masks.h"
+#include "engine/fewest_moves.h"
 #include "engine/find_solutions.h"
+#include "engine/shortest_solution.h"
 #include "ui/caught_errors.h"
 #include "ui/coin_letter_row.h"
 #include "ui/message_boxes.h"
 #include "ui/pane_report.h"
+#include "ui/play_menu.h"
 #include "ui/translations.h"
 #include "ui/wait_cursor.h"
 #include "ui/widgets/accessibility.h"
@@ -36,6 +39,9 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QUrl>
+
+#include <algorithm>
+#include <string>
 
 TForm1* Form1 = nullptr;
 
@@ -197,6 +203,11 @@ void TForm1::FormCreate()
     coinRow_->setTabNeighbours(NbrReverseEdt, ResetBtn, Memo1);
     connect(coinRow_, &CoinLetterRow::coinClicked, this,
             [this](int32_t slot) { RunCatching(this, [this, slot] { ProtoClick(slot); }); });
+    playMenu_ = new PlayMenu(CoinLabels, this);
+    connectHandler(playMenu_, &PlayMenu::undoAsked, [this] { UndoItemClick(); });
+    connectHandler(playMenu_, &PlayMenu::redoAsked, [this] { RedoItemClick(); });
+    connectHandler(playMenu_, &PlayMenu::hintAsked, [this] { HintItemClick(); });
+    connectHandler(playMenu_, &PlayMenu::resetAsked, [this] { ResetBtnClick(); });
 }
 
 void TForm1::ResetBtnClick()
@@ -218,6 +229,7 @@ void TForm1::resetBoard()
     NbrCoins = NbrCoinsEdt->value();
     NbrReverse = NbrReverseEdt->value();
     ResetCoinLabels();
+    history_.Clear();
     MoveCount = 0;
     reportPlay();
 }
@@ -249,26 +261,98 @@ void TForm1::ProtoClick(int32_t slot)
     // The new selection is on the screen before any coin turns over.
     coinRow_->showRow(click.selection);
     clicked->parentWidget()->repaint();
-    if (!click.moved)
+    history_.Record(click);
+    if (!click.moved) {
+        updatePlayMenu();
         return;
+    }
 
-    ++MoveCount;
+    MoveCount = history_.Standing();
     coinRow_->showRow(click.row);
     coinRow_->announceMove(MoveCount, NbrCoins, click.selection, click.row);
     reportPlay();
-    if (click.solved) {
-        // One box for the window's life: the style caches its button's pixmaps under the
-        // palette's key, which every new widget's palette takes anew, so a box made for each game
-        // left pixmaps in the cache until it was full.
-        if (congratulations_ == nullptr) {
-            congratulations_ = new ScreenCentredBox(
-                QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString(), this);
-            congratulations_->setEscapeButton(QMessageBox::Ok);
-        }
-        congratulations_->setText(
-            tr("Congratulations, you solved it in %n moves!", nullptr, MoveCount));
-        congratulations_->exec();
+    if (click.solved)
+        congratulate();
+}
+
+void TForm1::UndoItemClick()
+{
+    const engine::CoinRow before = coinRow_->readRow();
+    showHistoryStep(before, history_.Undo(before));
+}
+
+void TForm1::RedoItemClick()
+{
+    const engine::CoinRow before = coinRow_->readRow();
+    showHistoryStep(before, history_.Redo(before));
+}
+
+void TForm1::showHistoryStep(const engine::CoinRow& before, const engine::HistoryResult& result)
+{
+    MoveCount = history_.Standing();
+    coinRow_->showRow(result.row);
+    switch (result.step) {
+    case engine::HistoryStep::kNothing: break;
+    case engine::HistoryStep::kSelectionWithdrawn:
+        coinRow_->announceWithdrawn(result.coins, NbrCoins);
+        break;
+    case engine::HistoryStep::kTakenBack:
+        coinRow_->announceMove(MoveCount + 1, NbrCoins, before, result.row,
+                               CoinLetterRow::Turn::TakenBack);
+        break;
+    case engine::HistoryStep::kMadeAgain:
+        coinRow_->announceMove(MoveCount, NbrCoins, before, result.row,
+                               CoinLetterRow::Turn::MadeAgain);
+        break;
     }
+    reportPlay();
+    // A flip made again that solves the row is a win as its first making was.
+    const int32_t shown = std::clamp(NbrCoins, 0, engine::kCoinSlots);
+    if (result.step == engine::HistoryStep::kMadeAgain &&
+        engine::CountBits(static_cast<int32_t>(result.row.tails), shown) == NbrCoins)
+        congratulate();
+}
+
+void TForm1::HintItemClick()
+{
+    // Play never looks past the letters there are.
+    const int32_t shown = std::min(NbrCoins, engine::kCoinSlots);
+    if (shown < 1)
+        return;
+    const int32_t tails = static_cast<int32_t>(coinRow_->readRow().tails) & engine::GoalMask(shown);
+    const int32_t heads = shown - engine::CountBits(tails, shown);
+    // In the pane's place, as a search's report is; the row and its history stay.
+    const engine::NoSolution reason = engine::WhyNoSolutionFrom(shown, NbrReverse, heads);
+    if (reason != engine::NoSolution::kNone) {
+        Memo1->setPlainText(
+            QString::fromStdString(engine::NoSolutionTextFrom(reason, shown, NbrReverse, heads)));
+        return;
+    }
+    const std::vector<int32_t> moves = engine::ShortestSolutionFrom(shown, NbrReverse, tails);
+    QString path;
+    for (const std::string& text : engine::MoveTexts(moves, shown))
+        path += QString::fromStdString(text);
+    // The moves read left to right in every language; isolated, a right-to-left line keeps them
+    // in their order.
+    if (layoutDirection() == Qt::RightToLeft)
+        path = QChar(0x2066) + path + QChar(0x2069);
+    Memo1->setPlainText(tr("Fewest moves from here: %1").arg(moves.size()) + u'\n' +
+                        tr("Coins to flip: %1").arg(path));
+}
+
+void TForm1::congratulate()
+{
+    // One box for the window's life: the style caches its button's pixmaps under the
+    // palette's key, which every new widget's palette takes anew, so a box made for each game
+    // left pixmaps in the cache until it was full.
+    if (congratulations_ == nullptr) {
+        congratulations_ = new ScreenCentredBox(
+            QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString(), this);
+        congratulations_->setEscapeButton(QMessageBox::Ok);
+    }
+    congratulations_->setText(
+        tr("Congratulations, you solved it in %n moves!", nullptr, MoveCount));
+    congratulations_->exec();
 }
 
 void TForm1::NbrReverseEdtChange()
@@ -282,5 +366,14 @@ void TForm1::NbrReverseEdtChange()
 
 void TForm1::reportPlay()
 {
+    updatePlayMenu();
     emit playChanged({NbrCoins, NbrReverse, MoveCount, Queue.Count()});
+}
+
+void TForm1::updatePlayMenu()
+{
+    const engine::CoinRow row = coinRow_->readRow();
+    const int32_t shown = std::clamp(NbrCoins, 0, engine::kCoinSlots);
+    const bool solved = engine::CountBits(static_cast<int32_t>(row.tails), shown) == shown;
+    playMenu_->setAvailable(history_.CanUndo(row), history_.CanRedo(), shown > 0 && !solved);
 }

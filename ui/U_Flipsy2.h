@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/coin_row.h"
+#include "engine/move_history.h"
 #include "engine/node_queue.h"
 #include "ui/maximise_refusal.h"
 #include "ui/window_centring.h"
@@ -16,6 +17,7 @@
 class ClickLabel;
 class CoinButton;
 class CoinLetterRow;
+class PlayMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -64,6 +66,11 @@ private:
     // slot is the coin letter's, or engine::kNoSlot for the template; the connection knows which.
     void ProtoClick(int32_t slot);
     void NbrReverseEdtChange();
+    // The coin row's menu: take back the selection or the last flip, make it again, and write
+    // the fewest moves from the row as it stands into the pane.
+    void UndoItemClick();
+    void RedoItemClick();
+    void HintItemClick();
 
     // Runs handler on each signal, with the signal's arguments left out, showing any error that
     // leaves it in the error box: Qt's own frames above a handler are not to be unwound.
@@ -74,6 +81,11 @@ private:
     void resetBoard();
     void ResetCoinLabels();
     void reportPlay();
+    // Shows what an undo or a redo did, and its announcement.
+    void showHistoryStep(const engine::CoinRow& before, const engine::HistoryResult& result);
+    void congratulate();
+    // Enables the menu's entries that can apply to the row as it stands.
+    void updatePlayMenu();
 
     // The controls, owned by the window through Qt's parents. The constructor creates them in
     // stacking order, which is not this order.
@@ -103,6 +115,9 @@ private:
     int32_t MoveCount = 0;
 
     CoinLetterRow* coinRow_ = nullptr;
+    PlayMenu* playMenu_ = nullptr;
+    // The flips since the last reset; MoveCount is the number that stand.
+    engine::MoveHistory history_;
     // Made at the first win, and shown again at each.
     ScreenCentredBox* congratulations_ = nullptr;
 

@@ -152,22 +152,45 @@ void CoinLetterRow::showRow(const engine::CoinRow& row)
     }
 }
 
+namespace {
+
+// The numbers of the coins among the first shown whose bits are set, "1, 2, 5".
+QString CoinNumbers(uint32_t coins, int32_t shown)
+{
+    QStringList numbers;
+    for (int32_t slot = 0; slot < shown; ++slot) {
+        if ((coins >> slot & 1u) != 0)
+            numbers << QString::number(slot + 1);
+    }
+    return numbers.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 void CoinLetterRow::announceMove(int32_t move, int32_t shown, const engine::CoinRow& before,
-                                 const engine::CoinRow& after)
+                                 const engine::CoinRow& after, Turn turn)
 {
     shown = std::min(shown, engine::kCoinSlots);
-    QStringList turned;
-    for (int32_t slot = 0; slot < shown; ++slot) {
-        if (((before.tails ^ after.tails) >> slot & 1u) != 0)
-            turned << QString::number(slot + 1);
-    }
+    const QString turned = CoinNumbers(before.tails ^ after.tails, shown);
+    const int32_t tails = engine::CountBits(static_cast<int32_t>(after.tails), shown);
+    QString note = tr("Move %1: coins %2 turned over, %3 of %4 show tails.");
+    if (turn == Turn::TakenBack)
+        note = tr("Move %1 taken back: coins %2 turned back, %3 of %4 show tails.");
+    else if (turn == Turn::MadeAgain)
+        note = tr("Move %1 made again: coins %2 turned over, %3 of %4 show tails.");
+    announce(note.arg(move).arg(turned).arg(tails).arg(shown));
+}
+
+void CoinLetterRow::announceWithdrawn(uint32_t coins, int32_t shown)
+{
+    announce(tr("Selection of coins %1 withdrawn.")
+                 .arg(CoinNumbers(coins, std::min(shown, engine::kCoinSlots))));
+}
+
+void CoinLetterRow::announce(const QString& note)
+{
     moveNote_->hide();
-    moveNote_->setAccessibleName(
-        tr("Move %1: coins %2 turned over, %3 of %4 show tails.")
-            .arg(move)
-            .arg(turned.join(QStringLiteral(", ")))
-            .arg(engine::CountBits(static_cast<int32_t>(after.tails), shown))
-            .arg(shown));
+    moveNote_->setAccessibleName(note);
     moveNote_->show();
 }
 

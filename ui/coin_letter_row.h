@@ -41,9 +41,13 @@ public:
     void resetRow(int32_t count);
     engine::CoinRow readRow() const;
     void showRow(const engine::CoinRow& row);
+    // How a move came about: made by a click, taken back, or made again after that.
+    enum class Turn { Made, TakenBack, MadeAgain };
     // Tells screen readers what move number move turned over, among the first shown coins.
     void announceMove(int32_t move, int32_t shown, const engine::CoinRow& before,
-                      const engine::CoinRow& after);
+                      const engine::CoinRow& after, Turn turn = Turn::Made);
+    // Tells screen readers that the coins selected lost their selection.
+    void announceWithdrawn(uint32_t coins, int32_t shown);
 
 signals:
     void coinClicked(int32_t slot);
@@ -52,6 +56,7 @@ private:
     void enter();
     void leave(CoinButton::Exit how);
     void step(CoinButton* from, CoinButton::Step step);
+    void announce(const QString& note);
 
     Letters letters_{};
     QWidget* window_;

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts flipsy2 on an X server of its own at 120 dpi with a session bus and the accessibility
-# bus, and has accessibility_e2e.py play it the way a screen reader does. The credit link opens
-# through a stand-in for xdg-open, first on PATH, that writes down what it was given. Given a
-# language and its catalogue, the desktop speaks that language and translated_e2e.py plays it,
-# saving screenshots under SCREENSHOT_PREFIX when one is given.
-#   accessibility_e2e.sh FLIPSY2 [LANGUAGE CATALOGUE.ts [SCREENSHOT_PREFIX]]
+# bus, and has accessibility_e2e.py (or the script given) play it the way a screen reader does.
+# The credit link opens through a stand-in for xdg-open, first on PATH, that writes down what it
+# was given. Given a language and its catalogue instead, the desktop speaks that language and
+# translated_e2e.py plays it, saving screenshots under SCREENSHOT_PREFIX when one is given.
+#   accessibility_e2e.sh FLIPSY2 [SCRIPT.py | LANGUAGE CATALOGUE.ts [SCREENSHOT_PREFIX]]
 set -euo pipefail
 app=$1
-language=${2:-}
-catalogue=${3:-}
-screenshots=${4:-}
+script=accessibility_e2e.py language="" catalogue="" screenshots=""
+case ${2:-} in
+  *.py) script=$2 ;;
+  *) language=${2:-} catalogue=${3:-} screenshots=${4:-} ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/test_lib.sh"
 
@@ -37,6 +39,6 @@ if [ -n "$language" ]; then
   /usr/bin/python3 "$here/translated_e2e.py" "$catalogue" ${screenshots:+"$screenshots"} ||
     fail "the game in $language failed"
 else
-  FLIPSY_WINDOW=$window /usr/bin/python3 "$here/accessibility_e2e.py" "$e2e_work/opened" ||
+  FLIPSY_WINDOW=$window /usr/bin/python3 "$here/$script" "$e2e_work/opened" ||
     fail "the screen reader's game failed"
 fi

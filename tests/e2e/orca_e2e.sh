@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Starts flipsy2 with the Orca screen reader on an X server of its own, speech going through
 # speech-dispatcher and espeak-ng to ALSA's null device, and checks from Orca's debug log what it
-# says as the keys go through the Tab stops, into the coin row, select a coin and make a move.
-# With "de" the desktop speaks German, and Orca reads the window's German names.
+# says as the keys go through the Tab stops, into the coin row, select a coin, make a move, open
+# the coin row's menu and take the move back. With "de" the desktop speaks German, and Orca reads
+# the window's German names.
 #   orca_e2e.sh FLIPSY2 [de]
 set -euo pipefail
 app=$1
@@ -120,3 +121,9 @@ done
 # The fifth selected coin makes the move.
 press space "notification Move 1: coins 1, 2, 3, 4, 5 turned over, 5 of 7 show tails."
 press Left "Coin 4, tails, not selected check box not checked."
+# The coin row's menu from the Menu key, read on its first entry that applies; Down skips the one
+# that does not (nothing to redo); the taking back is heard.
+press Menu "Undo move."
+press Down "Hint."
+press Escape "Coin 4, tails, not selected check box not checked."
+press ctrl+z "notification Move 1 taken back: coins 1, 2, 3, 4, 5 turned back, 0 of 7 show tails."

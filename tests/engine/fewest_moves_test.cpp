@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,6 +120,102 @@ TEST(ShortestSolutionTest, EverySolutionReplaysToAllTails)
             EXPECT_EQ(support::ReadReport(lines, n, k, engine::kShortestSolution, report), "");
             EXPECT_EQ(static_cast<int32_t>(moves.size()), engine::FewestMoves(n, k));
         }
+}
+
+// The moves each row needs to become all tails, by a breadth-first search out from all tails
+// (a move undoes itself, so the way back is as long); -1 where all tails is never reached.
+std::vector<int32_t> MovesToAllTails(int32_t n, int32_t k)
+{
+    const int32_t rows = int32_t{1} << n;
+    std::vector<int32_t> moves;
+    for (int32_t move = 0; move < rows; ++move)
+        if (static_cast<int32_t>(std::bitset<32>(static_cast<uint32_t>(move)).count()) == k)
+            moves.push_back(move);
+    std::vector<int32_t> distance(static_cast<std::size_t>(rows), -1);
+    std::vector<int32_t> frontier = {rows - 1};
+    distance[static_cast<std::size_t>(rows - 1)] = 0;
+    for (int32_t d = 1; !frontier.empty(); ++d) {
+        std::vector<int32_t> next;
+        for (int32_t row : frontier)
+            for (int32_t move : moves) {
+                int32_t& seen = distance[static_cast<std::size_t>(row ^ move)];
+                if (seen < 0) {
+                    seen = d;
+                    next.push_back(row ^ move);
+                }
+            }
+        frontier = std::move(next);
+    }
+    return distance;
+}
+
+// Every row of every n up to 12, every k from 0 to n + 1: the closed form, its reason for none
+// and the solution made from the row agree with the search, and the solution, replayed here,
+// turns exactly k coins a move and leaves all tails.
+TEST(FewestMovesFromTest, MatchesTheSearchFromEveryRow)
+{
+    for (int32_t n = 1; n <= 12; ++n)
+        for (int32_t k = 0; k <= n + 1; ++k) {
+            const std::vector<int32_t> distance = MovesToAllTails(n, k);
+            for (int32_t tails = 0; tails < (int32_t{1} << n); ++tails) {
+                SCOPED_TRACE(std::to_string(n) + " coins, " + std::to_string(k) +
+                             " per move, tails " +
+                             std::bitset<12>(static_cast<uint32_t>(tails))
+                                 .to_string()
+                                 .substr(static_cast<std::size_t>(12 - n)));
+                const int32_t heads = n - static_cast<int32_t>(std::bitset<32>(tails).count());
+                const int32_t expected = distance[static_cast<std::size_t>(tails)];
+                const std::optional<int32_t> fewest = engine::FewestMovesFrom(n, k, heads);
+                ASSERT_EQ(fewest.value_or(-1), expected);
+                ASSERT_EQ(engine::WhyNoSolutionFrom(n, k, heads) == NoSolution::kNone,
+                          expected >= 0);
+                const std::vector<int32_t> moves = engine::ShortestSolutionFrom(n, k, tails);
+                ASSERT_EQ(static_cast<int32_t>(moves.size()), std::max(expected, 0));
+                int32_t row = tails;
+                for (int32_t move : moves) {
+                    ASSERT_EQ(move & ~engine::GoalMask(n), 0);
+                    ASSERT_EQ(static_cast<int32_t>(std::bitset<32>(move).count()), k);
+                    row ^= move;
+                }
+                if (expected >= 0) {
+                    ASSERT_EQ(row, engine::GoalMask(n));
+                }
+            }
+        }
+}
+
+// The reasons for a row that is not all heads name its own heads.
+TEST(FewestMovesFromTest, SaysWhyARowHasNone)
+{
+    struct Case {
+        int32_t n, k, heads;
+        NoSolution reason;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7, 2, 3, NoSolution::kOddHeadsEvenMove,
+         "No solution: every move turns over 2 coins, an even number, so it changes the number "
+         "of heads by an even number, and the 3 heads of the row, an odd number, never reach 0."},
+        {4, 2, 1, NoSolution::kOddHeadsEvenMove,
+         "No solution: every move turns over 2 coins, an even number, so it changes the number "
+         "of heads by an even number, and the 1 head of the row, an odd number, never reach 0."},
+        {7, 7, 2, NoSolution::kWholeRowMove,
+         "No solution: every move turns over all 7 coins, so a row of 2 heads and 5 tails only "
+         "ever shows 2 or 5 heads, never 0."},
+        {4, 4, 2, NoSolution::kWholeRowMove,
+         "No solution: every move turns over all 4 coins, so a row of 2 heads and 2 tails always "
+         "shows 2 heads, never 0."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::WhyNoSolutionFrom(c.n, c.k, c.heads), c.reason);
+        EXPECT_EQ(engine::NoSolutionTextFrom(c.reason, c.n, c.k, c.heads), c.text);
+    }
+    // A row of tails alone needs no move, whatever a move turns over.
+    for (int32_t k : {-1, 0, 3, 8})
+        EXPECT_EQ(engine::FewestMovesFrom(7, k, 0), std::optional<int32_t>(0)) << k;
+    for (int32_t heads : {-1, 8})
+        EXPECT_THROW(engine::FewestMovesFrom(7, 5, heads), std::invalid_argument) << heads;
+    EXPECT_THROW(engine::ShortestSolutionFrom(7, 5, 1 << 7), std::invalid_argument);
 }
 
 TEST(FewestMovesTest, SaysWhyThereIsNone)

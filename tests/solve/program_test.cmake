@@ -17,6 +17,10 @@ set(cases
   "7x,2" 2 "^$" "^flipsy-solve: N must be [^\n]+ not '7x'\n${usage}[^\n]*\n$"
   "--,5,3" 0 "^Solution found in 3 steps\n" "^$"
   "--,-1,3" 2 "^$" "^flipsy-solve: N must be [^\n]+ not '-1'\n${usage}[^\n]*\n$"
+  "--from,TTTTTHH,5" 0 "^Solution found in 2 steps\nCoins to flip: \\(1,2,3,4,6\\),\\(1,2,3,4,7\\),\n$" "^$"
+  "--from,TTT,2" 0 "^Solution found in 0 steps\nCoins to flip: \n$" "^$"
+  "--from,HTT,2" 1 "^No solution: .* the 1 head of the row, an odd number, never reach 0\\.\n$" "^$"
+  "--from,hT,1" 2 "^$" "^flipsy-solve: ROW must be [^\n]+ not 'hT'\n${usage}[^\n]*\n$"
   "--version" 0 "^flipsy-solve \\(Flipsy\\) [0-9.]+\n$" "^$"
 )
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of flipsy-solve as a function of its arguments: what it prints, where, and its status.
 
+#include "engine/coin_masks.h"
 #include "engine/fewest_moves.h"
 #include "engine/find_solutions.h"
 #include "engine/node_queue.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +66,127 @@ TEST(SolveTest, PrintsAShortestSolutionThatReplays)
             ASSERT_EQ(report.solutions.size(), 1u);
             EXPECT_EQ(report.solutions[0].moves.size(), static_cast<std::size_t>(fewest));
         }
+}
+
+// ROW's letters for n coins with tails where the mask has a bit, coin 1 first.
+std::string RowLetters(int32_t n, int32_t tails)
+{
+    std::string row;
+    for (int32_t coin = 0; coin < n; ++coin)
+        row += ((tails >> coin) & 1) != 0 ? 'T' : 'H';
+    return row;
+}
+
+// The moves of a "Coins to flip: " line, each a mask; "" where the line is not one, or a
+// message saying what is wrong with it.
+std::string ReadMoves(const std::string& line, int32_t n, std::vector<int32_t>& moves)
+{
+    const std::string prefix = "Coins to flip: ";
+    if (line.compare(0, prefix.size(), prefix) != 0)
+        return "no '" + prefix + "' in '" + line + "'";
+    std::istringstream text(line.substr(prefix.size()));
+    for (char open; text >> open;) {
+        if (open != '(')
+            return "a move does not open with '(' in '" + line + "'";
+        int32_t move = 0;
+        for (char after = ','; after == ',';) {
+            int32_t coin = 0;
+            if (!(text >> coin >> after) || coin < 1 || coin > n || ((move >> (coin - 1)) & 1))
+                return "a coin out of range or twice in '" + line + "'";
+            move |= int32_t{1} << (coin - 1);
+        }
+        char comma = 0;
+        if (!(text >> comma) || comma != ',')
+            return "a move not followed by ',' in '" + line + "'";
+        moves.push_back(move);
+    }
+    return "";
+}
+
+// Every row of up to 10 coins and every k: the solution printed, replayed from the row, turns
+// k coins a move and leaves all tails in the fewest moves from there; a row without one says
+// why and ends with 1.
+TEST(SolveTest, FromPrintsAShortestSolutionThatReplaysFromTheRow)
+{
+    for (int32_t n = 1; n <= 10; ++n)
+        for (int32_t k = 1; k <= n; ++k)
+            for (int32_t tails = 0; tails < (int32_t{1} << n); ++tails) {
+                const std::string row = RowLetters(n, tails);
+                SCOPED_TRACE("flipsy-solve --from " + row + " " + std::to_string(k));
+                const Output output = Solve({"--from", row, std::to_string(k)});
+                EXPECT_TRUE(output.err.empty());
+                const int32_t heads = n - engine::CountBits(tails, n);
+                const std::optional<int32_t> fewest = engine::FewestMovesFrom(n, k, heads);
+                if (!fewest) {
+                    EXPECT_EQ(output.status, solve::kNoSolution);
+                    EXPECT_EQ(output.out,
+                              std::vector<std::string>{engine::NoSolutionTextFrom(
+                                  engine::WhyNoSolutionFrom(n, k, heads), n, k, heads)});
+                    continue;
+                }
+                EXPECT_EQ(output.status, solve::kSolved);
+                ASSERT_EQ(output.out.size(), 2u);
+                EXPECT_EQ(output.out[0], "Solution found in " + std::to_string(*fewest) + " steps");
+                std::vector<int32_t> moves;
+                ASSERT_EQ(ReadMoves(output.out[1], n, moves), "");
+                EXPECT_EQ(static_cast<int32_t>(moves.size()), *fewest);
+                int32_t replayed = tails;
+                for (int32_t move : moves) {
+                    EXPECT_EQ(engine::CountBits(move, n), k);
+                    replayed ^= move;
+                }
+                EXPECT_EQ(replayed, engine::GoalMask(n));
+            }
+}
+
+// The all-heads row answers as N K does, every line and the status, for every k.
+TEST(SolveTest, FromAllHeadsAnswersAsNAndK)
+{
+    for (int32_t n = 1; n <= engine::kMaxFewestCoins; ++n)
+        for (int32_t k = 0; k <= n + 1; ++k) {
+            SCOPED_TRACE(std::to_string(n) + " coins, " + std::to_string(k) + " per move");
+            const Output given = Solve({std::to_string(n), std::to_string(k)});
+            const Output from =
+                Solve({"--from", std::string(static_cast<std::size_t>(n), 'H'), std::to_string(k)});
+            EXPECT_EQ(from.status, given.status);
+            EXPECT_EQ(from.out, given.out);
+            EXPECT_TRUE(from.err.empty());
+        }
+}
+
+TEST(SolveTest, FromAnswersRowsPartWayThrough)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::vector<std::string> out;
+    };
+    const Case cases[] = {
+        {{"--from", "TTT", "2"}, solve::kSolved, {"Solution found in 0 steps", "Coins to flip: "}},
+        {{"--from", "T", "0"}, solve::kSolved, {"Solution found in 0 steps", "Coins to flip: "}},
+        {{"--from", "TTTTTHH", "5"},
+         solve::kSolved,
+         {"Solution found in 2 steps", "Coins to flip: (1,2,3,4,6),(1,2,3,4,7),"}},
+        {{"5", "--from", "HHHHTTH"},
+         solve::kSolved,
+         {"Solution found in 1 steps", "Coins to flip: (1,2,3,4,7),"}},
+        {{"--from", "HTT", "2"},
+         solve::kNoSolution,
+         {engine::NoSolutionTextFrom(engine::NoSolution::kOddHeadsEvenMove, 3, 2, 1)}},
+        {{"--from", "HHTT", "4"},
+         solve::kNoSolution,
+         {engine::NoSolutionTextFrom(engine::NoSolution::kWholeRowMove, 4, 4, 2)}},
+        {{"--from", "HTT", "0"},
+         solve::kNoSolution,
+         {engine::NoSolutionTextFrom(engine::NoSolution::kNoCoinsPerMove, 3, 0, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        const Output output = Solve(c.arguments);
+        EXPECT_EQ(output.status, c.status);
+        EXPECT_EQ(output.out, c.out);
+        EXPECT_TRUE(output.err.empty());
+    }
 }
 
 TEST(SolveTest, AnswersTheRowsTheWindowCannot)
@@ -196,6 +319,8 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
         "K must be the coins per move, a whole number from 0 to 2147483647, not '";
     const std::string windowK =
         "K must be the coins per move, a whole number from 1 to 2147483647, not '";
+    const std::string row =
+        "ROW must be the coins from the left as letters H and T, 1 to 31 of them, not '";
     struct Case {
         std::vector<std::string> arguments;
         std::string line;
@@ -231,10 +356,11 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
         {{"7"}, "K is missing: give the coins per move after N, the number of coins"},
         {{"7", "5", "3"}, "unexpected argument '3' after N and K"},
         {{"--coins", "7", "5"},
-         "unknown option '--coins': the options are --window, --first, --table, --help and "
-         "--version"},
+         "unknown option '--coins': the options are --window, --first, --from, --table, --help "
+         "and --version"},
         {{"-x"},
-         "unknown option '-x': the options are --window, --first, --table, --help and --version"},
+         "unknown option '-x': the options are --window, --first, --from, --table, --help and "
+         "--version"},
         // After "--" everything is a count, options and a second "--" too.
         {{"--", "-1", "3"}, "N must be the number of coins" + n31 + "-1'"},
         {{"--", "--help", "3"}, "N must be the number of coins" + n31 + "--help'"},
@@ -245,6 +371,19 @@ TEST(SolveTest, RefusesWhatItCannotAnswer)
          "MAX must be the most coins in the table, a whole number from 1 to 31, not '-x'"},
         {{"--window", "--first", "--", "7", "5"},
          "--first must be followed by 10 or 100, not '--'"},
+        {{"--from", "hT", "1"}, row + "hT'"},
+        {{"--from", "HTx", "1"}, row + "HTx'"},
+        {{"--from", "", "1"}, row + "'"},
+        {{"--from", "H T", "1"}, row + "H T'"},
+        {{"--from", std::string(32, 'H'), "1"}, row + std::string(32, 'H') + "'"},
+        {{"--from", "7", "5"}, row + "7'"},
+        {{"--from"}, "--from must be followed by ROW, the coins as letters H and T"},
+        {{"--from", "HT"}, "K is missing: give the coins per move after ROW"},
+        {{"--from", "HT", "1", "2"}, "unexpected argument '2' after ROW and K"},
+        {{"--from", "HT", "-1"}, anyK + "-1'"},
+        {{"--from", "HT", "x"}, anyK + "x'"},
+        {{"--window", "--from", "HT", "1"}, "--from cannot go with --window"},
+        {{"--from", "HT", "--table", "5"}, "--from cannot go with --table"},
     };
     for (const Case& c : cases) {
         std::string call;

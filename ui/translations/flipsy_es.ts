@@ -31,6 +31,18 @@
         <source>Move %1: coins %2 turned over, %3 of %4 show tails.</source>
         <translation>Jugada %1: monedas %2 volteadas, %3 de %4 muestran cruz.</translation>
     </message>
+    <message>
+        <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection of coins %1 withdrawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -87,6 +99,25 @@
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PlayMenu</name>
+    <message>
+        <source>Undo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset coins</source>
+        <translation type="unfinished">Reiniciar</translation>
     </message>
 </context>
 <context>
@@ -242,6 +273,10 @@ antes de rendirse.</translation>
     <message>
         <source>No solutions found in the first 100,000 arrangements</source>
         <translation>No hay soluciones en las primeras 100.000 posiciones</translation>
+    </message>
+    <message>
+        <source>Fewest moves from here: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,18 @@
         <source>Move %1: coins %2 turned over, %3 of %4 show tails.</source>
         <translation>Coup %1&#xa0;: pièces %2 retournées, %3 sur %4 montrent pile.</translation>
     </message>
+    <message>
+        <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection of coins %1 withdrawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -87,6 +99,25 @@
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>PlayMenu</name>
+    <message>
+        <source>Undo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset coins</source>
+        <translation type="unfinished">Réinitialiser</translation>
     </message>
 </context>
 <context>
@@ -242,6 +273,10 @@ coups avant d’abandonner.</translation>
     <message>
         <source>No solutions found in the first 100,000 arrangements</source>
         <translation>Aucune solution dans les 100&#xa0;000 premières positions</translation>
+    </message>
+    <message>
+        <source>Fewest moves from here: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,18 @@
         <source>Move %1: coins %2 turned over, %3 of %4 show tails.</source>
         <translation>%1手目：コイン%2を裏返しました。%4枚中%3枚が裏です。</translation>
     </message>
+    <message>
+        <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection of coins %1 withdrawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -87,6 +99,25 @@
     <message>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>PlayMenu</name>
+    <message>
+        <source>Undo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset coins</source>
+        <translation type="unfinished">リセット</translation>
     </message>
 </context>
 <context>
@@ -238,6 +269,10 @@ program will try up to 100,000 moves before giving up.</source>
     <message>
         <source>No solutions found in the first 100,000 arrangements</source>
         <translation>最初の10万通りの配置では解が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Fewest moves from here: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

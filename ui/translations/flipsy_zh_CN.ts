@@ -31,6 +31,18 @@
         <source>Move %1: coins %2 turned over, %3 of %4 show tails.</source>
         <translation>第%1步：翻转了硬币%2，%4枚中有%3枚为反面。</translation>
     </message>
+    <message>
+        <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection of coins %1 withdrawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -87,6 +99,25 @@
     <message>
         <source>Unknown error</source>
         <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>PlayMenu</name>
+    <message>
+        <source>Undo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset coins</source>
+        <translation type="unfinished">重置</translation>
     </message>
 </context>
 <context>
@@ -235,6 +266,10 @@ program will try up to 100,000 moves before giving up.</source>
     <message>
         <source>No solutions found in the first 100,000 arrangements</source>
         <translation>在前10万种局面中没有找到解法</translation>
+    </message>
+    <message>
+        <source>Fewest moves from here: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
