@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from accessibility_e2e import (Failure, coin_name, descendants, find_app, keys, press, showing,
+from accessibility_e2e import (Failure, coin_name, descendants, find_app, keys, showing,
                                shown_coins, wait_for, wait_for_alert, wait_for_no_alert)
 
 
