@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 zurückgenommen: Münzen %2 zurückgedreht, %3 von %4 zeigen Zahl.</translation>
     </message>
     <message>
         <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 wiederholt: Münzen %2 umgedreht, %3 von %4 zeigen Zahl.</translation>
     </message>
     <message>
         <source>Selection of coins %1 withdrawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl der Münzen %1 aufgehoben.</translation>
     </message>
 </context>
 <context>
@@ -105,19 +105,19 @@
     <name>PlayMenu</name>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug rückgängig</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug wiederholen</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Reset coins</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@ aufgibt.</translation>
     </message>
     <message>
         <source>Fewest moves from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenigste Züge von hier: %1</translation>
     </message>
 </context>
 </TS>

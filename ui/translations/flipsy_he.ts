@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלך %1 בוטל: המטבעות %2 הוחזרו, %3 מתוך %4 על פלי.</translation>
     </message>
     <message>
         <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלך %1 בוצע שוב: המטבעות %2 התהפכו, %3 מתוך %4 על פלי.</translation>
     </message>
     <message>
         <source>Selection of coins %1 withdrawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>בחירת המטבעות %1 בוטלה.</translation>
     </message>
 </context>
 <context>
@@ -105,19 +105,19 @@
     <name>PlayMenu</name>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול מהלך</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>חזרה על מהלך</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>רמז</translation>
     </message>
     <message>
         <source>Reset coins</source>
-        <translation type="unfinished">איפוס</translation>
+        <translation>איפוס</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@ program will try up to 100,000 moves before giving up.</source>
     </message>
     <message>
         <source>Fewest moves from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מינימום מהלכים מכאן: %1</translation>
     </message>
 </context>
 </TS>

@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1手目を戻しました：コイン%2を元に戻しました。%4枚中%3枚が裏です。</translation>
     </message>
     <message>
         <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1手目をやり直しました：コイン%2を裏返しました。%4枚中%3枚が裏です。</translation>
     </message>
     <message>
         <source>Selection of coins %1 withdrawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>コイン%1の選択を解除しました。</translation>
     </message>
 </context>
 <context>
@@ -105,19 +105,19 @@
     <name>PlayMenu</name>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>一手戻す</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>一手やり直す</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>Reset coins</source>
-        <translation type="unfinished">リセット</translation>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@ program will try up to 100,000 moves before giving up.</source>
     </message>
     <message>
         <source>Fewest moves from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ここからの最少手数：%1</translation>
     </message>
 </context>
 </TS>

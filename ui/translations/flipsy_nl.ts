@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet %1 teruggenomen: muntstukken %2 teruggedraaid, %3 van %4 tonen munt.</translation>
     </message>
     <message>
         <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet %1 opnieuw gedaan: muntstukken %2 omgedraaid, %3 van %4 tonen munt.</translation>
     </message>
     <message>
         <source>Selection of coins %1 withdrawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie van muntstukken %1 opgeheven.</translation>
     </message>
 </context>
 <context>
@@ -105,19 +105,19 @@
     <name>PlayMenu</name>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet ongedaan maken</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet opnieuw doen</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>Reset coins</source>
-        <translation type="unfinished">Opnieuw</translation>
+        <translation>Opnieuw</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@ opgeeft.</translation>
     </message>
     <message>
         <source>Fewest moves from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste zetten vanaf hier: %1</translation>
     </message>
 </context>
 </TS>

@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch %1 cofnięty: odwrócono z powrotem monety %2, reszkę pokazuje %3 z %4.</translation>
     </message>
     <message>
         <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch %1 ponowiony: odwrócono monety %2, reszkę pokazuje %3 z %4.</translation>
     </message>
     <message>
         <source>Selection of coins %1 withdrawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano wybór monet %1.</translation>
     </message>
 </context>
 <context>
@@ -105,19 +105,19 @@
     <name>PlayMenu</name>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ruch</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów ruch</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź</translation>
     </message>
     <message>
         <source>Reset coins</source>
-        <translation type="unfinished">Od nowa</translation>
+        <translation>Od nowa</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@ do 100&#xa0;000 ruchów, zanim się podda.</translation>
     </message>
     <message>
         <source>Fewest moves from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniej ruchów stąd: %1</translation>
     </message>
 </context>
 </TS>

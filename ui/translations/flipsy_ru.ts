@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Move %1 taken back: coins %2 turned back, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход %1 отменён: монеты %2 перевёрнуты обратно, решкой вверх %3 из %4.</translation>
     </message>
     <message>
         <source>Move %1 made again: coins %2 turned over, %3 of %4 show tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход %1 повторён: перевёрнуты монеты %2, решкой вверх %3 из %4.</translation>
     </message>
     <message>
         <source>Selection of coins %1 withdrawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор монет %1 отменён.</translation>
     </message>
 </context>
 <context>
@@ -105,19 +105,19 @@
     <name>PlayMenu</name>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить ход</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить ход</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>Reset coins</source>
-        <translation type="unfinished">Сбросить</translation>
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@ program will try up to 100,000 moves before giving up.</source>
     </message>
     <message>
         <source>Fewest moves from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум ходов отсюда: %1</translation>
     </message>
 </context>
 </TS>
