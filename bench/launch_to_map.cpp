@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Times programs from their launch to the mapping of their first top-level window on the X server
-// of DISPLAY, each in turn, and prints the median of each and its ratio to the last one's.
+// of DISPLAY, each in turn, and prints the median of each and its ratio to the last one's; beside
+// it, the median processor time that the program's threads had used by then (from /proc), which
+// a loaded machine moves less than the wall time.
 //   launch_to_map RUNS PROGRAM... BASELINE
 
 #include <X11/Xlib.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,13 +16,40 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
 
-// Milliseconds from the fork that starts program to its first window's MapNotify; -1 when none
-// comes within 20 s.
-double LaunchToMap(Display* display, const char* program)
+struct Launch {
+    double wall = -1;      // ms from the fork to the first window's MapNotify; -1 when none came
+    double processor = 0;  // ms on a processor, all threads, read at the MapNotify
+};
+
+// The time on a processor of every thread of process so far, in milliseconds: the first field of
+// each thread's schedstat, in nanoseconds.
+double ProcessorTime(pid_t process)
+{
+    const std::string tasks = "/proc/" + std::to_string(process) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (folder == nullptr)
+        return 0;
+    double total = 0;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds)
+            total += nanoseconds / 1e6;
+    }
+    closedir(folder);
+    return total;
+}
+
+// Within 20 s, or no window.
+Launch LaunchToMap(Display* display, const char* program)
 {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -32,8 +62,8 @@ double LaunchToMap(Display* display, const char* program)
         std::perror(program);
         _exit(127);
     }
-    double elapsed = -1;
-    while (elapsed < 0) {
+    Launch launch;
+    while (launch.wall < 0) {
         while (XPending(display) == 0) {
             if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20))
                 break;
@@ -45,13 +75,15 @@ double LaunchToMap(Display* display, const char* program)
         XNextEvent(display, &event);
         const std::chrono::duration<double, std::milli> since =
             std::chrono::steady_clock::now() - start;
-        if (event.type == MapNotify && event.xmap.event == root)
-            elapsed = since.count();
+        if (event.type == MapNotify && event.xmap.event == root) {
+            launch.wall = since.count();
+            launch.processor = ProcessorTime(child);
+        }
     }
     XSelectInput(display, root, NoEventMask);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    return elapsed;
+    return launch;
 }
 
 double Median(std::vector<double> values)
@@ -77,26 +109,36 @@ int main(int argc, char* argv[])
     }
     const int programs = argc - 2;
     std::vector<std::vector<double>> times(static_cast<std::size_t>(programs));
+    std::vector<std::vector<double>> processor(static_cast<std::size_t>(programs));
     for (int run = 0; run < runs; ++run) {
         for (int program = 0; program < programs; ++program) {
-            const double time = LaunchToMap(display, argv[2 + program]);
-            if (time < 0) {
+            const Launch launch = LaunchToMap(display, argv[2 + program]);
+            if (launch.wall < 0) {
                 std::fprintf(stderr, "run %d: %s mapped no window within 20 s\n", run + 1,
                              argv[2 + program]);
                 return 1;
             }
-            times[static_cast<std::size_t>(program)].push_back(time);
+            times[static_cast<std::size_t>(program)].push_back(launch.wall);
+            processor[static_cast<std::size_t>(program)].push_back(launch.processor);
         }
     }
     XCloseDisplay(display);
     const double baseline = Median(times.back());
-    std::printf("launch to mapped window, median of %d runs each\n", runs);
+    const double processorBaseline = Median(processor.back());
+    std::printf("launch to mapped window, median of %d runs each (processor time to the map)\n",
+                runs);
     for (int program = 0; program < programs; ++program) {
         const double median = Median(times[static_cast<std::size_t>(program)]);
+        const double onProcessor = Median(processor[static_cast<std::size_t>(program)]);
         std::printf("  %-40s %8.1f ms", argv[2 + program], median);
         if (program + 1 < programs)
-            std::printf("  ratio %.2f", median / baseline);
-        std::printf("\n");
+            std::printf("  ratio %.3f", median / baseline);
+        else
+            std::printf("             ");
+        std::printf("  (%.1f ms", onProcessor);
+        if (program + 1 < programs)
+            std::printf(", %+.2f ms", onProcessor - processorBaseline);
+        std::printf(")\n");
     }
     return 0;
 }

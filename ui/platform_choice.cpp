@@ -13,6 +13,7 @@
 #endif
 
 #ifdef FLIPSY_HAVE_WAYLAND_CLIENT
+#include <dlfcn.h>
 #include <wayland-client.h>
 
 #include <cstdint>
@@ -24,44 +25,105 @@ namespace {
 using HeldConnection = std::unique_ptr<void, void (*)(void*)>;
 
 #ifdef FLIPSY_HAVE_WAYLAND_CLIENT
-using WaylandDisplay = std::unique_ptr<wl_display, decltype(&wl_display_disconnect)>;
+// libwayland-client, opened only where a Wayland display is asked about: linked, it would be
+// loaded and bound at every start, on X11 too. The header's inline calls go through the same
+// few functions.
+class WaylandClient {
+public:
+    WaylandClient()
+        : library_(dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL), &CloseLibrary)
+    {
+        if (!library_)
+            return;
+        connect_ = reinterpret_cast<decltype(connect_)>(Find("wl_display_connect"));
+        disconnect_ = reinterpret_cast<decltype(disconnect_)>(Find("wl_display_disconnect"));
+        roundtrip_ = reinterpret_cast<decltype(roundtrip_)>(Find("wl_display_roundtrip"));
+        marshal_ = reinterpret_cast<decltype(marshal_)>(Find("wl_proxy_marshal_flags"));
+        version_ = reinterpret_cast<decltype(version_)>(Find("wl_proxy_get_version"));
+        addListener_ = reinterpret_cast<decltype(addListener_)>(Find("wl_proxy_add_listener"));
+        destroy_ = reinterpret_cast<decltype(destroy_)>(Find("wl_proxy_destroy"));
+        registryInterface_ = static_cast<const wl_interface*>(Find("wl_registry_interface"));
+        if (connect_ == nullptr || disconnect_ == nullptr || roundtrip_ == nullptr ||
+            marshal_ == nullptr || version_ == nullptr || addListener_ == nullptr ||
+            destroy_ == nullptr || registryInterface_ == nullptr)
+            library_.reset();
+    }
 
-WaylandDisplay ConnectToWayland()
-{
-    return WaylandDisplay(wl_display_connect(nullptr), &wl_display_disconnect);
-}
+    // False where the library or one of its functions is missing.
+    bool loaded() const { return library_ != nullptr; }
+
+    struct Disconnect {
+        void (*disconnect)(wl_display*);
+        void operator()(wl_display* display) const { disconnect(display); }
+    };
+    using Display = std::unique_ptr<wl_display, Disconnect>;
+
+    Display connect() const { return Display(connect_(nullptr), Disconnect{disconnect_}); }
+
+    // Whether the compositor offers xdg-decoration, that is draws its clients' title bars
+    // itself when they ask.
+    bool offersDecorations(wl_display* display) const
+    {
+        auto* proxy = reinterpret_cast<wl_proxy*>(display);
+        const std::unique_ptr<wl_proxy, void (*)(wl_proxy*)> registry(
+            marshal_(proxy, WL_DISPLAY_GET_REGISTRY, registryInterface_, version_(proxy), 0,
+                     nullptr),
+            destroy_);
+        bool offered = false;
+        static const wl_registry_listener kListener = {
+            [](void* found, wl_registry* /*registry*/, uint32_t /*name*/, const char* interface,
+               uint32_t /*version*/) {
+                if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                    *static_cast<bool*>(found) = true;
+            },
+            [](void* /*found*/, wl_registry* /*registry*/, uint32_t /*name*/) {},
+        };
+        if (!registry ||
+            addListener_(
+                registry.get(),
+                reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&kListener)),
+                &offered) != 0 ||
+            roundtrip_(display) < 0)
+            return false;
+        return offered;
+    }
+
+private:
+    static void CloseLibrary(void* library) { dlclose(library); }
+    void* Find(const char* name) const { return dlsym(library_.get(), name); }
+
+    std::unique_ptr<void, void (*)(void*)> library_;
+    wl_display* (*connect_)(const char*) = nullptr;
+    void (*disconnect_)(wl_display*) = nullptr;
+    int (*roundtrip_)(wl_display*) = nullptr;
+    wl_proxy* (*marshal_)(wl_proxy*, uint32_t, const wl_interface*, uint32_t, uint32_t,
+                          ...) = nullptr;
+    uint32_t (*version_)(wl_proxy*) = nullptr;
+    int (*addListener_)(wl_proxy*, void (**)(void), void*) = nullptr;
+    void (*destroy_)(wl_proxy*) = nullptr;
+    const wl_interface* registryInterface_ = nullptr;
+};
 
 // Whether the Wayland compositor draws its clients' title bars itself, when they ask
 // (xdg-decoration): false where it does not, or cannot be reached.
 bool CompositorDrawsTitleBars()
 {
-    const WaylandDisplay display = ConnectToWayland();
-    if (!display)
+    const WaylandClient client;
+    if (!client.loaded())
         return false;
-    const std::unique_ptr<wl_registry, decltype(&wl_registry_destroy)> registry(
-        wl_display_get_registry(display.get()), &wl_registry_destroy);
-    bool offered = false;
-    static const wl_registry_listener kListener = {
-        [](void* found, wl_registry* /*registry*/, uint32_t /*name*/, const char* interface,
-           uint32_t /*version*/) {
-            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-                *static_cast<bool*>(found) = true;
-        },
-        [](void* /*found*/, wl_registry* /*registry*/, uint32_t /*name*/) {},
-    };
-    if (!registry || wl_registry_add_listener(registry.get(), &kListener, &offered) != 0 ||
-        wl_display_roundtrip(display.get()) < 0)
-        return false;
-    return offered;
+    const WaylandClient::Display display = client.connect();
+    return display && client.offersDecorations(display.get());
 }
 
 // Why the Wayland display that Qt's Wayland platform connects to cannot be opened; empty where
 // it can. libwayland's own rules: WAYLAND_DISPLAY, "wayland-0" without it, in XDG_RUNTIME_DIR
 // unless it is a path. A socket handed down in WAYLAND_SOCKET is Qt's alone to take.
-QString WaylandProblem()
+// Nothing where libwayland-client cannot be loaded: Qt's Wayland platform cannot start either, and
+// says so.
+std::optional<QString> WaylandProblem()
 {
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return {};
+        return QString();
     QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (name.isEmpty())
         name = QStringLiteral("wayland-0");
@@ -77,12 +139,15 @@ QString WaylandProblem()
                                     "\"%2\" is not a full path")
                 .arg(name, folder);
     }
-    if (!ConnectToWayland())
+    const WaylandClient client;
+    if (!client.loaded())
+        return std::nullopt;
+    if (!client.connect())
         return DisplayCheck::tr(
                    "cannot open the Wayland display \"%1\": no Wayland compositor there accepts "
                    "the connection")
             .arg(name);
-    return {};
+    return QString();
 }
 #endif
 
