@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The floor search over one flat array of records.
+// The floor searches over one flat array of records.
 
 #include "bench/flat_search.h"
 
@@ -8,8 +8,14 @@
 
 namespace bench {
 
+namespace {
+
+constexpr const char* kNoSolutionsLine = "No solutions found in the first 100,000 arrangements";
+
+}  // namespace
+
 void FlatSearch::Report(int32_t index, const std::vector<std::string>& moveTexts,
-                        const std::function<void(const std::string&)>& sink) const
+                        const Sink& sink) const
 {
     std::vector<int32_t> path;
     for (; records_[index].parent >= 0; index = records_[index].parent)
@@ -21,18 +27,24 @@ void FlatSearch::Report(int32_t index, const std::vector<std::string>& moveTexts
     sink(text);
 }
 
-void FlatSearch::Run(int32_t n, int32_t k, int32_t stopRule,
-                     const std::function<void(const std::string&)>& sink)
+FlatSearch::Setup FlatSearch::Prepare(int32_t n, int32_t k)
 {
-    const int32_t goal = engine::GoalMask(n);
-    const std::vector<int32_t> moves = engine::MakeMoveList(n, k);
-    const auto moveCount = static_cast<int32_t>(moves.size());
-    const std::vector<std::string> moveTexts = engine::MoveTexts(moves, n);
+    Setup setup{engine::GoalMask(n), engine::MakeMoveList(n, k), {}};
+    setup.moveTexts = engine::MoveTexts(setup.moves, n);
+    if (records_.size() < engine::MostNodes(setup.moves.size()))
+        records_.resize(engine::MostNodes(setup.moves.size()));
+    records_[0] = {0, -1, -1};
+    return setup;
+}
 
-    if (records_.size() < engine::MostNodes(moves.size()))
-        records_.resize(engine::MostNodes(moves.size()));
+void FlatSearch::Run(int32_t n, int32_t k, int32_t stopRule, const Sink& sink)
+{
+    const Setup setup = Prepare(n, k);
+    const int32_t goal = setup.goal;
+    const std::vector<int32_t>& moves = setup.moves;
+    const auto moveCount = static_cast<int32_t>(moves.size());
+
     Record* records = records_.data();
-    records[0] = {0, -1, -1};
     int32_t head = 0;
     int32_t tail = 1;
     int32_t found = 0;
@@ -52,17 +64,58 @@ void FlatSearch::Run(int32_t n, int32_t k, int32_t stopRule,
         // At most one child of an expansion is the goal, so reporting it after the loop keeps
         // the report's order.
         if (solution >= 0) {
-            Report(solution, moveTexts, sink);
+            Report(solution, setup.moveTexts, sink);
             ++found;
-            stop =
-                stopRule == 0 || (stopRule == 1 && found >= 10) || (stopRule == 2 && found >= 100);
+            stop = Met(stopRule, found);
         }
         const int32_t queued = tail - head;
         if (queued == 0 || queued > engine::kQueueCap)
             stop = true;
     } while (!stop);
+    queued_ = static_cast<std::size_t>(tail - head);
     if (found == 0)
-        sink("No solutions found in the first 100,000 arrangements");
+        sink(kNoSolutionsLine);
+}
+
+void FlatSearch::RunStrict(int32_t n, int32_t k, int32_t stopRule, const Sink& sink)
+{
+    const Setup setup = Prepare(n, k);
+    const int32_t goal = setup.goal;
+    const int32_t* moves = setup.moves.data();
+    const std::size_t count = setup.moves.size();
+
+    Record* records = records_.data();
+    std::size_t head = 0;
+    std::size_t tail = 1;
+    int32_t found = 0;
+    bool stop = false;
+    do {
+        const auto parent = static_cast<int32_t>(head++);
+        const int32_t arrangement = records[parent].arrangement;
+        Record* children = records + tail;
+        // The index of the child that shows the goal, count while none does.
+        std::size_t hit = count;
+        for (std::size_t m = 0; m < count; ++m) {
+            const int32_t shown = arrangement ^ moves[m];
+            children[m].arrangement = shown;
+            children[m].parent = parent;
+            children[m].move = static_cast<int32_t>(m);
+            if (shown == goal)
+                hit = m;
+        }
+        if (hit != count) {
+            Report(static_cast<int32_t>(tail + hit), setup.moveTexts, sink);
+            ++found;
+            stop = Met(stopRule, found);
+        }
+        tail += count;
+        const std::size_t queued = tail - head;
+        if (queued == 0 || queued > static_cast<std::size_t>(engine::kQueueCap))
+            stop = true;
+    } while (!stop);
+    queued_ = tail - head;
+    if (found == 0)
+        sink(kNoSolutionsLine);
 }
 
 }  // namespace bench
