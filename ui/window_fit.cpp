@@ -6,11 +6,14 @@
 #include "ui/window_layout.h"
 #include "ui/window_scaling.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -61,13 +64,37 @@ QStringList TextsOf(const QLabel* label, const std::vector<LaterTexts>& later)
     return texts;
 }
 
-// The widest and highest of texts on one line, as label sets them.
+// The width of text on one line by its advance, cheaper than the label's own measure, where that
+// alone decides the label's size: one line of plain text all in the label's own font, which a
+// fallback font with a taller line cannot make higher. Otherwise none.
+std::optional<int> AdvanceOf(const QFontMetrics& metrics, const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u'\n' || c == u'\t' || c == u'&' || c == u'<' || c == QChar::LineSeparator ||
+            c.isSurrogate() || !metrics.inFont(c))
+            return std::nullopt;
+    return metrics.horizontalAdvance(text);
+}
+
+// The widest and highest of texts on one line, as label sets them. Texts of one line differ in
+// width alone, so only those that come near the widest by advance are set and measured.
 QSize SizeOf(QLabel* label, const QStringList& texts)
 {
+    // Advances and the label's measure round apart by a pixel or so.
+    constexpr int kSlack = 4;
+    const QFontMetrics metrics = label->fontMetrics();
+    std::vector<std::optional<int>> advances;
+    int widest = 0;
+    for (const QString& text : texts) {
+        advances.push_back(AdvanceOf(metrics, text));
+        widest = std::max(widest, advances.back().value_or(0));
+    }
     const QString shown = label->text();
     QSize size;
-    for (const QString& text : texts) {
-        label->setText(text);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (advances[i] && *advances[i] + kSlack < widest)
+            continue;
+        label->setText(texts[i]);
         size = size.expandedTo(label->sizeHint());
     }
     label->setText(shown);
