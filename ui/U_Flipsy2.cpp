@@ -12,6 +12,7 @@
 #include "ui/message_boxes.h"
 #include "ui/pane_report.h"
 #include "ui/play_menu.h"
+#include "ui/report_text.h"
 #include "ui/translations.h"
 #include "ui/wait_cursor.h"
 #include "ui/widgets/accessibility.h"
@@ -329,15 +330,11 @@ void TForm1::HintItemClick()
         return;
     }
     const std::vector<int32_t> moves = engine::ShortestSolutionFrom(shown, NbrReverse, tails);
-    QString path;
+    std::string path;
     for (const std::string& text : engine::MoveTexts(moves, shown))
-        path += QString::fromStdString(text);
-    // The moves read left to right in every language; isolated, a right-to-left line keeps them
-    // in their order.
-    if (layoutDirection() == Qt::RightToLeft)
-        path = QChar(0x2066) + path + QChar(0x2069);
+        path += text;
     Memo1->setPlainText(tr("Fewest moves from here: %1").arg(moves.size()) + u'\n' +
-                        tr("Coins to flip: %1").arg(path));
+                        CoinsToFlipLine(path));
 }
 
 void TForm1::congratulate()

@@ -24,13 +24,18 @@ QStringList ReportLines(const engine::ReportEntry& entry)
             "TForm1", "No solutions found in the first 100,000 arrangements");
         return lines;
     }
-    // The moves read left to right in every language; isolated, a right-to-left line keeps them
-    // in their order.
-    QString path = QString::fromStdString(entry.path);
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        path = QChar(0x2066) + path + QChar(0x2069);
     const int steps = static_cast<int>(entry.steps);
     lines << QCoreApplication::translate("TForm1", "Solution found in %n steps", nullptr, steps)
-          << QCoreApplication::translate("TForm1", "Coins to flip: %1").arg(path);
+          << CoinsToFlipLine(entry.path);
     return lines;
+}
+
+QString CoinsToFlipLine(const std::string& path)
+{
+    // The moves read left to right in every language; isolated, a right-to-left line keeps them
+    // in their order.
+    QString moves = QString::fromStdString(path);
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        moves = QChar(0x2066) + moves + QChar(0x2069);
+    return QCoreApplication::translate("TForm1", "Coins to flip: %1").arg(moves);
 }
