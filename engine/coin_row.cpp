@@ -17,7 +17,18 @@ int32_t Count(uint32_t bits)
     return CountBits(static_cast<int32_t>(bits), kCoinSlots);
 }
 
+// The first n slots, n bounded to the slots there are.
+uint32_t InPlay(int32_t n)
+{
+    return (1u << std::clamp(n, 0, kCoinSlots)) - 1u;
+}
+
 }  // namespace
+
+bool IsSolved(const CoinRow& row, int32_t n)
+{
+    return Count(row.tails & InPlay(n)) == n;
+}
 
 ClickResult ClickCoin(const CoinRow& row, int32_t slot, int32_t n, int32_t k)
 {
@@ -27,16 +38,14 @@ ClickResult ClickCoin(const CoinRow& row, int32_t slot, int32_t n, int32_t k)
         result.selection.selected ^= 1u << slot;
     result.row = result.selection;
 
-    const int32_t shown = std::clamp(n, 0, kCoinSlots);
-    const uint32_t inPlay = (1u << shown) - 1u;
-    const uint32_t chosen = result.row.selected & inPlay;
+    const uint32_t chosen = result.row.selected & InPlay(n);
     if (Count(chosen) != k)
         return result;
 
     result.moved = true;
     result.row.tails ^= chosen;
     result.row.selected &= ~chosen;
-    result.solved = Count(result.row.tails & inPlay) == n;
+    result.solved = IsSolved(result.row, n);
     return result;
 }
 

@@ -32,6 +32,10 @@ struct ClickResult {
     bool solved = false;  // a move left n tails
 };
 
+// Whether n of the first n slots show tails: n above kCoinSlots counts only the slots there are,
+// and so is never solved.
+bool IsSolved(const CoinRow& row, int32_t n);
+
 // Toggles the clicked slot's selection; when exactly k of the first n slots are then selected they
 // all turn over and lose their selection, and the row is solved if n of them show tails.
 // n above kCoinSlots counts only the slots there are; n of 0 or below counts none.

@@ -101,6 +101,14 @@ std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n)
     return texts;
 }
 
+std::string PathText(const std::vector<int32_t>& moves, int32_t n)
+{
+    std::string path;
+    for (const std::string& text : MoveTexts(moves, n))
+        path += text;
+    return path;
+}
+
 void WriteReportLines(const ReportEntry& entry, const LineSink& sink)
 {
     if (entry.steps == 0) {

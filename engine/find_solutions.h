@@ -35,6 +35,8 @@ std::size_t MostNodes(std::size_t moveCount);
 
 // "(1,2,3)," for each move of moves, coins numbered from 1: what a path text is made of.
 std::vector<std::string> MoveTexts(const std::vector<int32_t>& moves, int32_t n);
+// The path text of moves, their move texts one after another: "(1,2,3),(1,2,4),".
+std::string PathText(const std::vector<int32_t>& moves, int32_t n);
 
 // Breadth-first search from all heads for move sequences that leave all tails, writing each one
 // found to sink as two lines. The nodes still queued when it stops stay in queue.

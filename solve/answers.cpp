@@ -52,11 +52,8 @@ int FewestMoves(int32_t n, int32_t k, int32_t tails, std::ostream& out)
         return kNoSolution;
     }
     const std::vector<int32_t> moves = engine::ShortestSolutionFrom(n, k, tails);
-    std::string path;
-    for (const std::string& text : engine::MoveTexts(moves, n))
-        path += text;
     // In the window's words, and for a row already solved too.
-    engine::WriteSolutionLines(moves.size(), path,
+    engine::WriteSolutionLines(moves.size(), engine::PathText(moves, n),
                                [&out](const std::string& line) { out << line << '\n'; });
     return kSolved;
 }

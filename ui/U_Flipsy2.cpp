@@ -308,9 +308,7 @@ void TForm1::showHistoryStep(const engine::CoinRow& before, const engine::Histor
     }
     reportPlay();
     // A flip made again that solves the row is a win as its first making was.
-    const int32_t shown = std::clamp(NbrCoins, 0, engine::kCoinSlots);
-    if (result.step == engine::HistoryStep::kMadeAgain &&
-        engine::CountBits(static_cast<int32_t>(result.row.tails), shown) == NbrCoins)
+    if (result.step == engine::HistoryStep::kMadeAgain && engine::IsSolved(result.row, NbrCoins))
         congratulate();
 }
 
@@ -330,11 +328,8 @@ void TForm1::HintItemClick()
         return;
     }
     const std::vector<int32_t> moves = engine::ShortestSolutionFrom(shown, NbrReverse, tails);
-    std::string path;
-    for (const std::string& text : engine::MoveTexts(moves, shown))
-        path += text;
     Memo1->setPlainText(tr("Fewest moves from here: %1").arg(moves.size()) + u'\n' +
-                        CoinsToFlipLine(path));
+                        CoinsToFlipLine(engine::PathText(moves, shown)));
 }
 
 void TForm1::congratulate()
