@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool IsPrimeByTable(const std::vector<int64_t>& primes, int32_t count, int64_t n)
@@ -84,6 +88,22 @@ void BM_PrimesTableConstruction(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrimesTableConstruction)->Unit(benchmark::kMillisecond);
+
+// As at start-up, where the table's 600 KB are fresh pages: malloc is kept from reusing the
+// memory of the previous round, which it would otherwise keep in its heap.
+void BM_PrimesTableConstructionFreshPages(benchmark::State& state)
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+#endif
+    for (auto _ : state) {
+        const numtheory::TPrimes primes;
+        benchmark::DoNotOptimize(primes.PrimeCount);
+    }
+}
+BENCHMARK(BM_PrimesTableConstructionFreshPages)->Unit(benchmark::kMillisecond);
 
 void BM_FormerTrialDivisionConstruction(benchmark::State& state)
 {

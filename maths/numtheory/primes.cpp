@@ -7,8 +7,14 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "maths/numtheory/integer_sqrt.h"
 
@@ -29,6 +35,40 @@ constexpr std::array<uint8_t, 30> kResidueBits = [] {
         bits[static_cast<std::size_t>(kResidues[bit])] = static_cast<uint8_t>(1u << bit);
     return bits;
 }();
+
+// For each value of a sieve byte, the residues that its clear bits stand for, in ascending order,
+// and how many there are.
+struct ByteCandidates {
+    std::array<uint8_t, 8> residues{};
+    uint8_t count = 0;
+};
+constexpr std::array<ByteCandidates, 256> kCandidates = [] {
+    std::array<ByteCandidates, 256> table{};
+    for (std::size_t bits = 0; bits < table.size(); ++bits) {
+        for (std::size_t bit = 0; bit < kResidues.size(); ++bit) {
+            if ((bits >> bit & 1u) == 0)
+                table[bits].residues[table[bits].count++] = static_cast<uint8_t>(kResidues[bit]);
+        }
+    }
+    return table;
+}();
+
+// The list is over 600 KB of fresh memory; asked for in one call, the kernel maps its pages at
+// once, where page faults one page at a time would take twice as long. Where the call is refused
+// (an older kernel), the pages come one at a time as before.
+void MapPagesAtOnce(void* start, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    static_cast<void>(start);
+    static_cast<void>(bytes);
+#endif
+}
 
 // More than the number of primes up to x, for x of 2 and more: Dusart's bound x / ln x times
 // (1 + 1.2762 / ln x), rounded up, with one to spare for rounding.
@@ -76,19 +116,22 @@ TPrimes::TPrimes()
     composite[0] = kResidueBits[1];  // 1 is no prime
     CrossOutComposites(composite, bound);
     // Entry 0, then 2, 3 and 5, the primes the sieve leaves, and the first prime above the bound.
-    // Without a branch on the sieve: every candidate is written, and a composite is written over
-    // by the next one; the sieve's last byte reaches past the bound, and its candidates there are
-    // cut off.
-    PrimeList.resize(MostPrimesUpTo(bound) + 4 + kResidues.size());
+    // Without a branch on the sieve: each byte writes eight entries, its primes first, and the
+    // next byte writes over the rest; the sieve's last byte reaches past the bound, and its
+    // candidates there are cut off.
+    const std::size_t room = MostPrimesUpTo(bound) + 4 + kResidues.size();
+    PrimeList.reserve(room);
+    MapPagesAtOnce(PrimeList.data(), room * sizeof(int64_t));
+    PrimeList.resize(room);
     int64_t* entry = PrimeList.data();
     for (const int64_t first : {-1, 2, 3, 5})
         *entry++ = first;
     for (std::size_t byte = 0; byte < bytes; ++byte) {
-        const unsigned bits = composite[byte];
-        for (std::size_t bit = 0; bit < kResidues.size(); ++bit) {
-            *entry = 30 * static_cast<int64_t>(byte) + kResidues[bit];
-            entry += (bits >> bit & 1u) ^ 1u;
-        }
+        const ByteCandidates& candidates = kCandidates[composite[byte]];
+        const int64_t base = 30 * static_cast<int64_t>(byte);
+        for (std::size_t k = 0; k < kResidues.size(); ++k)
+            entry[k] = base + candidates.residues[k];
+        entry += candidates.count;
     }
     while (entry[-1] > bound)
         --entry;
