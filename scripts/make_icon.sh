@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Draws the program's icon, a gold coin showing heads, as a 32x32 image of at most 16 colours:
-# ui/resources/mainicon.png for the Qt resource and the 32x32 icon of the installs,
-# ui/resources/mainicon.ico for a Windows build. Needs ImageMagick and fonts-liberation.
+# ui/resources/mainicon.png for the 32x32 icon of the installs, ui/resources/mainicon.xpm with the
+# same pixels as source for the program to compile in, ui/resources/mainicon.ico for a Windows
+# build. Needs ImageMagick and fonts-liberation.
 set -euo pipefail
 cd "$(dirname "$0")/../ui/resources"
 
@@ -16,3 +17,4 @@ convert -size 32x32 xc:none \
   -channel A -threshold 50% +channel \
   +dither -colors 15 -define png:color-type=3 -define png:bit-depth=4 PNG8:mainicon.png
 convert mainicon.png -type Palette -define icon:auto-resize=32 mainicon.ico
+convert mainicon.png mainicon.xpm

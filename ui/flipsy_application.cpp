@@ -8,12 +8,10 @@
 #include "ui/light_palette.h"
 #include "ui/message_boxes.h"
 #include "ui/platform_choice.h"
+#include "ui/program_icon.h"
 #include "ui/text_hinting.h"
 
-#include <QIcon>
-#include <QImageReader>
 #include <QLocale>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -39,11 +37,7 @@ FlipsyApplication::FlipsyApplication(int& argc, char** argv)
       translations_(QLocale::system().uiLanguages())
 {
     platformChoice.reset();
-    // Read as the PNG it is: from a name without a suffix, Qt's image reader would first load
-    // every image format plugin installed, and what they link, to ask each whether it reads it.
-    QImageReader icon(QStringLiteral(":/MAINICON"), "PNG");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    setWindowIcon(MainIcon());
     // Ties the window to the installed menu entry on desktops that match them by name.
     setDesktopFileName(QStringLiteral(FLIPSY_APP_ID));
     setApplicationVersion(QStringLiteral(FLIPSY_VERSION));
