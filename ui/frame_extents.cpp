@@ -36,13 +36,18 @@ XcbOwned<T> Owned(T* pointer)
 }
 
 // Every request below takes its error with its reply, or is checked: an error left to the event
-// queue would reach Qt as a stray error of a request it never made.
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+// queue would reach Qt as a stray error of a request it never made. The requests that do not
+// depend on each other's answers go out together, so that the question waits for the server as
+// few times as it can: the window is not shown before it is answered.
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name)
+{
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t asked)
 {
     xcb_generic_error_t* error = nullptr;
-    const auto reply = Owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        &error));
+    const auto reply = Owned(xcb_intern_atom_reply(connection, asked, &error));
     std::free(error);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -72,23 +77,29 @@ public:
         if (QGuiApplication::platformName() != QLatin1String("xcb") || connection == nullptr)
             return nullptr;
         const auto client = static_cast<xcb_window_t>(window->winId());
+        const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(connection, client);
+        const xcb_intern_atom_cookie_t requestAsked =
+            AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_intern_atom_cookie_t supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
+        const xcb_intern_atom_cookie_t extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
         xcb_generic_error_t* error = nullptr;
-        const auto tree =
-            Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, client), &error));
+        const auto tree = Owned(xcb_query_tree_reply(connection, treeAsked, &error));
         std::free(error);
+        const xcb_atom_t request = Atom(connection, requestAsked);
+        const xcb_atom_t supportedName = Atom(connection, supportedAsked);
+        const xcb_atom_t extents = Atom(connection, extentsAsked);
         if (!tree)
             return nullptr;
 
-        const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
         const std::vector<uint32_t> supported =
-            Values(connection, tree->root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+            Values(connection, tree->root, supportedName, XCB_ATOM_ATOM);
         if (request == XCB_ATOM_NONE ||
             std::find(supported.cbegin(), supported.cend(), request) == supported.cend())
             return nullptr;
 
         // Listening before asking, so that no answer comes unheard.
-        std::unique_ptr<XcbFrameQuestion> question(new XcbFrameQuestion(
-            connection, client, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(answer)));
+        std::unique_ptr<XcbFrameQuestion> question(
+            new XcbFrameQuestion(connection, client, extents, std::move(answer)));
         QCoreApplication::instance()->installNativeEventFilter(question.get());
 
         xcb_client_message_event_t message{};
