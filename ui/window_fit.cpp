@@ -82,6 +82,9 @@ QSize SizeOf(QLabel* label, const QStringList& texts)
 {
     // Advances and the label's measure round apart by a pixel or so.
     constexpr int kSlack = 4;
+    // The label has measured its own text already, as it was made.
+    if (texts.size() == 1 && texts.front() == label->text())
+        return label->sizeHint();
     const QFontMetrics metrics = label->fontMetrics();
     std::vector<std::optional<int>> advances;
     int widest = 0;
