@@ -95,6 +95,8 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 #endif
+    // The window manager answers while the controls are being made.
+    centring_.askAhead();
 
     // In stacking order, each later one above the earlier ones.
     StaticText1 = createCreditLine(this, tr(kCreditText).arg(QLatin1String(kCreditHost)),

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -16,9 +17,14 @@ class FrameExtentsQuestion {
 public:
     using Answer = std::function<void(const QMargins&)>;
 
-    // Asks, and hands the answer to answer from the event loop; null where there is no X server
-    // or the window manager does not offer the question.
-    static std::unique_ptr<FrameExtentsQuestion> Ask(QWidget* window, Answer answer);
+    // Asks while the window is still being built, once its kind, size and title are set, so that
+    // the answer is there by its showing; else it is handed to answer from the event loop. Null
+    // where there is no X server, the window manager does not offer the question, or the window
+    // is not a plain top-level one.
+    static std::unique_ptr<FrameExtentsQuestion> AskAhead(const QWidget* window, Answer answer);
+
+    // The answer, where it has come; asks the X server.
+    virtual std::optional<QMargins> answerNow() const = 0;
 
     virtual ~FrameExtentsQuestion() = default;
     FrameExtentsQuestion(const FrameExtentsQuestion&) = delete;

@@ -64,6 +64,16 @@ void FrameCentring::centre(const QMargins& frame)
     window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
 }
 
+void FrameCentring::askAhead()
+{
+    // The answer is handed over from the next turn of the event loop, where it may end the
+    // question that brought it.
+    question_ = FrameExtentsQuestion::AskAhead(window_, [this](const QMargins& frame) {
+        QMetaObject::invokeMethod(
+            this, [this, frame] { answered(frame); }, Qt::QueuedConnection);
+    });
+}
+
 bool FrameCentring::holdBackShowing()
 {
     if (showing_)
@@ -71,14 +81,13 @@ bool FrameCentring::holdBackShowing()
     showing_ = true;
     // Centred with no frame for now, and with its own once the window manager has given it one.
     centre(QMargins());
-    // The answer is handed over from the next turn of the event loop, where it may end the
-    // question that brought it.
-    question_ = FrameExtentsQuestion::Ask(window_, [this](const QMargins& frame) {
-        QMetaObject::invokeMethod(
-            this, [this, frame] { answered(frame); }, Qt::QueuedConnection);
-    });
     if (!question_)
         return false;
+    if (const std::optional<QMargins> frame = question_->answerNow()) {
+        question_.reset();
+        asked_ = *frame;
+        return false;
+    }
     answerWait_.start();
     return true;
 }

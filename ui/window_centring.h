@@ -29,9 +29,10 @@ QPoint CentredTopLeft(const QSize& frame, const QRect& screen);
 // and differs. Later moves are the user's. Where windows cannot be placed (Wayland) it does
 // nothing. The window holds it, as a member or a child.
 //
-// The window manager's answer is awaited with the event loop running: the window's setVisible
-// asks holdBackShowing() first, and where that returns true the window is shown again, by this
-// object, once the answer has come or a short wait has passed.
+// The window asks the window manager through askAhead() while it is being built, and its
+// setVisible asks holdBackShowing() first. Where the answer has not come by then, it is awaited
+// with the event loop running: holdBackShowing() returns true, and the window is shown again, by
+// this object, once the answer has come or a short wait has passed.
 class FrameCentring : public QObject {
 public:
     explicit FrameCentring(QWidget* window);
@@ -41,9 +42,12 @@ public:
     // The frame that the window was last centred with.
     QMargins frame() const { return frame_; }
 
+    // Under X11 with a window manager that offers to tell the frame beforehand, asks for it. The
+    // window calls it once its kind, size and title are set.
+    void askAhead();
     // The window's setVisible asks it first. On the first showing it centres the window without
-    // a frame; then, under X11 with a window manager that offers to tell the frame beforehand, it
-    // asks for it and returns true, and the showing is to wait. Else false.
+    // a frame; then, where the frame was asked for and the answer has not come yet, it returns
+    // true, and the showing is to wait. Else false.
     bool holdBackShowing();
     // The longest wait for the window manager's answer.
     static constexpr int kAnswerWaitMs = 200;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window's first showing under X11 waits for the window manager to tell its frame with the
-// event loop running, and is placed with the frame told; no X error of the question reaches Qt.
+// The window's first showing under X11 takes the frame that the window manager told while the
+// window was being built, or waits for it with the event loop running, and is placed with the
+// frame told; no X error of the question reaches Qt.
 // Run on an X server of its own with no window manager: the test plays one, on a connection of
 // its own, that answers late or not at all.
 
@@ -57,7 +58,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 }
 
 // The least of a window manager that offers to tell frames beforehand: it says so on the root
-// window, maps and moves windows as they ask, and, if it answers at all, answers after a delay.
+// window, maps and moves windows as they ask, and, if it answers at all, answers after a delay,
+// or at once for a delay of 0.
 class TellingWindowManager {
 public:
     TellingWindowManager(int answerDelayMs, QMargins frame)
@@ -88,6 +90,37 @@ public:
     TellingWindowManager& operator=(const TellingWindowManager&) = delete;
 
     bool asked() const { return asked_; }
+
+    // Without the event loop: handles what comes until a window has asked, or for a second, and
+    // returns once any answer is on the server, as a window manager that answers while the
+    // window is still being built leaves it.
+    void answerTheQuestion()
+    {
+        xcb_flush(connection_);
+        QElapsedTimer waited;
+        waited.start();
+        while (!asked_ && waited.elapsed() < 1000) {
+            if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                handle(event);
+                std::free(event);
+            } else {
+                QTest::qSleep(1);
+            }
+        }
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+
+    // Whether the window that asked is still on the server.
+    bool askerExists() const
+    {
+        xcb_generic_error_t* error = nullptr;
+        std::free(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, asker_), &error));
+        const bool gone = error != nullptr;
+        std::free(error);
+        return !gone;
+    }
 
 private:
     void poll()
@@ -122,26 +155,32 @@ private:
             if (message->type != request_)
                 break;
             asked_ = true;
-            if (answerDelayMs_ < 0)
-                break;
-            const xcb_window_t window = message->window;
-            QTimer::singleShot(answerDelayMs_, &poll_, [this, window] {
-                // Left, right, top, bottom.
-                const uint32_t extents[] = {
-                    static_cast<uint32_t>(frame_.left()), static_cast<uint32_t>(frame_.right()),
-                    static_cast<uint32_t>(frame_.top()), static_cast<uint32_t>(frame_.bottom())};
-                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_,
-                                    XCB_ATOM_CARDINAL, 32, 4, extents);
-                xcb_flush(connection_);
-            });
+            asker_ = message->window;
+            if (answerDelayMs_ == 0)
+                answer(asker_);
+            else if (answerDelayMs_ > 0)
+                QTimer::singleShot(answerDelayMs_, &poll_,
+                                   [this, window = asker_] { answer(window); });
             break;
         }
         default: break;
         }
     }
 
+    void answer(xcb_window_t window)
+    {
+        // Left, right, top, bottom.
+        const uint32_t extents[] = {
+            static_cast<uint32_t>(frame_.left()), static_cast<uint32_t>(frame_.right()),
+            static_cast<uint32_t>(frame_.top()), static_cast<uint32_t>(frame_.bottom())};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_, XCB_ATOM_CARDINAL,
+                            32, 4, extents);
+        xcb_flush(connection_);
+    }
+
     xcb_connection_t* connection_;
     xcb_window_t root_ = 0;
+    xcb_window_t asker_ = 0;
     xcb_atom_t request_ = XCB_ATOM_NONE;
     xcb_atom_t extents_ = XCB_ATOM_NONE;
     int answerDelayMs_;
@@ -165,21 +204,26 @@ private slots:
 void FrameWaitTest::waitsWithTheEventLoopRunning_data()
 {
     QTest::addColumn<int>("answerDelayMs");  // none when negative
+    QTest::addColumn<bool>("answeredWhileBuilding");
     QTest::addColumn<QMargins>("placedWith");
     const QMargins frame(4, 24, 4, 6);
-    QTest::newRow("answer after 40 ms") << 40 << frame;
-    QTest::newRow("no answer") << -1 << QMargins();
+    QTest::newRow("answered while the window is built") << 0 << true << frame;
+    QTest::newRow("answer after 40 ms") << 40 << false << frame;
+    QTest::newRow("no answer") << -1 << false << QMargins();
 }
 
 void FrameWaitTest::waitsWithTheEventLoopRunning()
 {
     QFETCH(int, answerDelayMs);
+    QFETCH(bool, answeredWhileBuilding);
     QFETCH(QMargins, placedWith);
     TellingWindowManager manager(answerDelayMs, QMargins(4, 24, 4, 6));
     const ErrorCount errors;
     FlipsyApplication::useLightLook();
     TForm1 window;
     Form1 = &window;
+    if (answeredWhileBuilding)
+        manager.answerTheQuestion();
 
     // Posted before the showing, handled while the window waits to appear.
     bool handledBeforeShowing = false;
@@ -187,14 +231,21 @@ void FrameWaitTest::waitsWithTheEventLoopRunning()
     QElapsedTimer shown;
     shown.start();
     window.show();
+    // An answer that is there already shows the window at once, with no wait.
+    QCOMPARE(window.isVisible(), answeredWhileBuilding);
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 5000);
     const qint64 waited = shown.elapsed();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Form1 = nullptr;
     QVERIFY(manager.asked());
-    QVERIFY(handledBeforeShowing);
-    // No sooner than the answer, and no later than the wait allows, give or take a loaded machine.
-    QVERIFY(waited >= (answerDelayMs >= 0 ? answerDelayMs : FrameCentring::kAnswerWaitMs));
+    if (!answeredWhileBuilding) {
+        QVERIFY(handledBeforeShowing);
+        // No sooner than the answer, and no later than the wait allows, give or take a loaded
+        // machine.
+        QVERIFY(waited >= (answerDelayMs >= 0 ? answerDelayMs : FrameCentring::kAnswerWaitMs));
+    }
+    // The window that asked stood in for the program's, and went with the answer.
+    QVERIFY(!manager.askerExists());
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint frameTopLeft = CentredTopLeft(window.size().grownBy(placedWith), screen);
