@@ -90,15 +90,29 @@ void CrossOutComposites(std::vector<uint8_t>& composite, int64_t bound)
             const int64_t p = 30 * static_cast<int64_t>(byte) + kResidues[bit];
             if (p * p > bound)
                 return;
-            for (const int64_t residue : kResidues) {
-                int64_t q = p - p % 30 + residue;
+            // The eight streams start within p bytes of p * p and keep their distance, so they
+            // go on together, p bytes a step, while the furthest still fits; each then ends alone.
+            const auto step = static_cast<std::size_t>(p);
+            const auto start = static_cast<std::size_t>(p * p / 30);
+            std::array<std::size_t, 8> offsets{};
+            std::array<uint8_t, 8> masks{};
+            for (std::size_t stream = 0; stream < kResidues.size(); ++stream) {
+                int64_t q = p - p % 30 + kResidues[stream];
                 if (q < p)
                     q += 30;
                 const int64_t multiple = p * q;
-                const uint8_t mask = kResidueBits[static_cast<std::size_t>(multiple % 30)];
-                for (auto at = static_cast<std::size_t>(multiple / 30); at < composite.size();
-                     at += static_cast<std::size_t>(p))
-                    composite[at] |= mask;
+                offsets[stream] = static_cast<std::size_t>(multiple / 30) - start;
+                masks[stream] = kResidueBits[static_cast<std::size_t>(multiple % 30)];
+            }
+            const std::size_t furthest = *std::max_element(offsets.cbegin(), offsets.cend());
+            std::size_t at = start;
+            for (; at + furthest < composite.size(); at += step) {
+                for (std::size_t stream = 0; stream < offsets.size(); ++stream)
+                    composite[at + offsets[stream]] |= masks[stream];
+            }
+            for (std::size_t stream = 0; stream < offsets.size(); ++stream) {
+                for (std::size_t x = at + offsets[stream]; x < composite.size(); x += step)
+                    composite[x] |= masks[stream];
             }
         }
     }
