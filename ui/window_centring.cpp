@@ -111,6 +111,9 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && !event->spontaneous() && !placed_) {
         placed_ = true;
         centre(!asked_.isNull() ? asked_ : ExpectedFrame(window_));
+        // Told about the stand-in, the window gets its own _NET_FRAME_EXTENTS only as the window
+        // manager frames it; until then Qt works its frame out from a frame still being built.
+        settled_ = !asked_.isNull();
     }
     // Where the window manager did not tell, the frame comes with its move of the window into
     // it, or at the latest with the activation that follows.

@@ -25,7 +25,7 @@ QPoint CentredTopLeft(const QSize& frame, const QRect& screen);
 // Keeps a top-level window's frame, not only its client area, in the middle of the primary screen
 // when it is first shown. A window manager adds the frame only once the window is on the screen,
 // so the window is placed, as it is shown, with the frame the window manager says it is going to
-// give it (EWMH), or else is expected to get, and placed again, once, when its own frame is known
+// give it (EWMH), or else is expected to get and placed again, once, when its own frame is known
 // and differs. Later moves are the user's. Where windows cannot be placed (Wayland) it does
 // nothing. The window holds it, as a member or a child.
 //

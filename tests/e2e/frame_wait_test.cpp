@@ -59,13 +59,16 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 // The least of a window manager that offers to tell frames beforehand: it says so on the root
 // window, maps and moves windows as they ask, and, if it answers at all, answers after a delay,
-// or at once for a delay of 0.
+// or at once for a delay of 0. Framing, it maps a window into a frame of its own that it never
+// gets round to sizing, nor tells the window of, as a window manager leaves a window for a moment
+// while it frames it, and gives it the focus.
 class TellingWindowManager {
 public:
-    TellingWindowManager(int answerDelayMs, QMargins frame)
+    TellingWindowManager(int answerDelayMs, QMargins frame, bool framing)
         : connection_(xcb_connect(nullptr, nullptr)),
           answerDelayMs_(answerDelayMs),
-          frame_(frame)
+          frame_(frame),
+          framing_(framing)
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const uint32_t mask =
@@ -135,10 +138,31 @@ private:
     void handle(const xcb_generic_event_t* event)
     {
         switch (event->response_type & 0x7f) {
-        case XCB_MAP_REQUEST:
-            xcb_map_window(connection_,
-                           reinterpret_cast<const xcb_map_request_event_t*>(event)->window);
+        case XCB_MAP_REQUEST: {
+            const xcb_window_t window =
+                reinterpret_cast<const xcb_map_request_event_t*>(event)->window;
+            if (framing_) {
+                // Where the window asked to be, frame and all.
+                const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> placed(
+                    xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window),
+                                           nullptr),
+                    &std::free);
+                const auto left = static_cast<int16_t>((placed ? placed->x : 0) - frame_.left());
+                const auto top = static_cast<int16_t>((placed ? placed->y : 0) - frame_.top());
+                const xcb_window_t frame = xcb_generate_id(connection_);
+                xcb_create_window(connection_, XCB_COPY_FROM_PARENT, frame, root_, left, top, 1, 1,
+                                  0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0,
+                                  nullptr);
+                xcb_reparent_window(connection_, window, frame, static_cast<int16_t>(frame_.left()),
+                                    static_cast<int16_t>(frame_.top()));
+                xcb_map_window(connection_, frame);
+            }
+            xcb_map_window(connection_, window);
+            if (framing_)
+                xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window,
+                                    XCB_CURRENT_TIME);
             break;
+        }
         case XCB_CONFIGURE_REQUEST: {
             const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
             const uint32_t values[] = {static_cast<uint32_t>(request->x),
@@ -185,6 +209,7 @@ private:
     xcb_atom_t extents_ = XCB_ATOM_NONE;
     int answerDelayMs_;
     QMargins frame_;
+    bool framing_;
     bool asked_ = false;
     QTimer poll_;
 };
@@ -205,19 +230,22 @@ void FrameWaitTest::waitsWithTheEventLoopRunning_data()
 {
     QTest::addColumn<int>("answerDelayMs");  // none when negative
     QTest::addColumn<bool>("answeredWhileBuilding");
+    QTest::addColumn<bool>("framing");
     QTest::addColumn<QMargins>("placedWith");
     const QMargins frame(4, 24, 4, 6);
-    QTest::newRow("answered while the window is built") << 0 << true << frame;
-    QTest::newRow("answer after 40 ms") << 40 << false << frame;
-    QTest::newRow("no answer") << -1 << false << QMargins();
+    QTest::newRow("answered while the window is built") << 0 << true << false << frame;
+    QTest::newRow("answered, then framed") << 0 << true << true << frame;
+    QTest::newRow("answer after 40 ms") << 40 << false << false << frame;
+    QTest::newRow("no answer") << -1 << false << false << QMargins();
 }
 
 void FrameWaitTest::waitsWithTheEventLoopRunning()
 {
     QFETCH(int, answerDelayMs);
     QFETCH(bool, answeredWhileBuilding);
+    QFETCH(bool, framing);
     QFETCH(QMargins, placedWith);
-    TellingWindowManager manager(answerDelayMs, QMargins(4, 24, 4, 6));
+    TellingWindowManager manager(answerDelayMs, QMargins(4, 24, 4, 6), framing);
     const ErrorCount errors;
     FlipsyApplication::useLightLook();
     TForm1 window;
@@ -247,9 +275,12 @@ void FrameWaitTest::waitsWithTheEventLoopRunning()
     // The window that asked stood in for the program's, and went with the answer.
     QVERIFY(!manager.askerExists());
 
+    // The window stays where the told frame put it while the window manager frames it.
+    QTest::qWait(100);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint frameTopLeft = CentredTopLeft(window.size().grownBy(placedWith), screen);
-    QCOMPARE(window.pos(), frameTopLeft + QPoint(placedWith.left(), placedWith.top()));
+    QCOMPARE(window.mapToGlobal(QPoint(0, 0)),
+             frameTopLeft + QPoint(placedWith.left(), placedWith.top()));
     QCOMPARE(errors.errors, 0);
 }
 
