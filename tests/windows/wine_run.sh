@@ -52,14 +52,20 @@ make_prefix() {
     echo "wine_run: could not create the Wine prefix $WINEPREFIX" >&2
     exit 1
   fi
+  # wineboot returns while the prefix's own programs still finish it; a program started meanwhile
+  # may not be found in it (Wine then says it cannot start it; seen once under a loaded suite).
+  "$wineserver" -w
   local reg=(
     'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120
     'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans'
     'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$session/browser"
   )
   while [ ${#reg[@]} -gt 0 ]; do
-    "$wine64" reg add "${reg[@]:0:7}" /f >>"$session/prefix.log" 2>&1 \
-      || { cat "$session/prefix.log" >&2; exit 1; }
+    "$wine64" reg add "${reg[@]:0:7}" /f >>"$session/prefix.log" 2>&1 || {
+      cat "$session/prefix.log" >&2
+      echo "wine_run: could not set ${reg[2]} in the Wine prefix $WINEPREFIX" >&2
+      exit 1
+    }
     reg=("${reg[@]:7}")
   done
   # The registry is written to disk when the server leaves.
