@@ -170,12 +170,9 @@ public:
     {
         if (QCoreApplication* application = QCoreApplication::instance())
             application->removeNativeEventFilter(this);
-        if (made_) {
-            // Gone with the question; an error of it would answer nobody.
-            xcb_discard_reply(connection_,
-                              xcb_destroy_window_checked(connection_, standIn_).sequence);
-            xcb_flush(connection_);
-        }
+        // The stand-in goes with the question; an error of it would answer nobody.
+        xcb_discard_reply(connection_, xcb_destroy_window_checked(connection_, standIn_).sequence);
+        xcb_flush(connection_);
     }
 
     std::optional<QMargins> answerNow() const override
@@ -269,7 +266,6 @@ private:
         const QByteArray wmClass = instance + '\0' + className + '\0';
         set(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, static_cast<std::size_t>(wmClass.size()),
             wmClass.constData());
-        made_ = true;
         return requests;
     }
 
@@ -277,7 +273,6 @@ private:
     xcb_window_t standIn_;
     xcb_atom_t extents_;
     Answer answer_;
-    bool made_ = false;
     bool answered_ = false;
 };
 
